@@ -1,0 +1,65 @@
+#pragma once
+
+#include "BoardView.h"
+#include "GameState.h"
+#include "RandomSource.h"
+
+#include <chrono>
+
+namespace tavolux {
+
+// The slide timer's period. A slide is ten steps of 7 pixels; at 15 ms a step (close to the
+// 64 Hz system tick that such games were tuned on) the slide lasts about 150 ms and every step
+// reaches the screen. Faster timers finish inside one frame and the slide is never seen.
+inline constexpr std::chrono::milliseconds SlideTimerPeriod{15};
+inline constexpr std::chrono::milliseconds ClockTimerPeriod{1000};
+
+// The puzzle logic: board state, moves with their slide, the shuffle, the game commands and the
+// clock. It reaches the window only through BoardView; timer ticks arrive as calls of Move and
+// Timer2Timer.
+class PuzzleBoard
+{
+public:
+    PuzzleBoard(BoardView& view, RandomSource& random);
+
+    GameState& State() { return Game; }
+    const GameState& State() const { return Game; }
+
+    // Every tile back at its home place with the gap tile shown and the step count at 0.
+    // Leaves BoardCells, the lock, the clock and the timers alone.
+    void ResetBoard();
+    // Moves each movable tile to the cell that BoardCells gives it; the gap tile stays put.
+    void PlaceTiles();
+    bool IsSolved() const;
+
+    // A click on tile 1 ... 15: starts a slide when the tile stands next to the gap.
+    void Paneles1Click(int tile);
+    // One step of the slide; the tenth commits the move.
+    void Move();
+
+    void ShuffleBoard();
+
+    // New Game.
+    void ToolButton1Click();
+    // Restore Image.
+    void ToolButton3Click();
+    // One tick of the clock.
+    void Timer2Timer();
+    void ResetClock();
+
+    // Every command that replaces the board calls this first: a slide under way stops where it
+    // is and will never commit.
+    void CancelSlide();
+    // Ends a picture change after the new tiles are in place: locked, clock off and at 0.
+    void FinishPictureChange();
+
+private:
+    void ShowSteps();
+    void ShowClock();
+
+    BoardView& View;
+    RandomSource& Random;
+    GameState Game;
+};
+
+} // namespace tavolux

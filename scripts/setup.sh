@@ -1,0 +1,33 @@
+# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
+# Sourced, not run.
+
+repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir="$repo_root/build"
+
+missing_packages() {
+    local pkg
+    grep -v '^[[:space:]]*\(#\|$\)' "$repo_root/scripts/packages.txt" | while read -r pkg; do
+        dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' ||
+            echo "$pkg"
+    done
+}
+
+install_missing_packages() {
+    local missing
+    missing=$(missing_packages)
+    [ -z "$missing" ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: $(echo "$missing" | tr '\n' ' ')"
+    "${sudo[@]}" apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing
+}
+
+configure_and_build() {
+    cmake -S "$repo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+install_missing_packages
+configure_and_build
