@@ -9,9 +9,21 @@ inline constexpr int CellCount = BoardSide * BoardSide;
 inline constexpr int CellSize = 70;
 inline constexpr int GapTile = CellCount;
 
-constexpr int RowOfCell(int cell) { return (cell - 1) / BoardSide; }
-constexpr int ColumnOfCell(int cell) { return (cell - 1) % BoardSide; }
-constexpr int CellLeft(int cell) { return CellSize * ColumnOfCell(cell); }
-constexpr int CellTop(int cell) { return CellSize * RowOfCell(cell); }
+constexpr int RowOfCell(int cell)
+{
+    return (cell - 1) / BoardSide;
+}
+constexpr int ColumnOfCell(int cell)
+{
+    return (cell - 1) % BoardSide;
+}
+constexpr int CellLeft(int cell)
+{
+    return CellSize * ColumnOfCell(cell);
+}
+constexpr int CellTop(int cell)
+{
+    return CellSize * RowOfCell(cell);
+}
 
 } // namespace tavolux

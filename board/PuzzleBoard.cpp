@@ -11,7 +11,14 @@ namespace {
 
 constexpr int SlideStep = 7;
 
-enum Direction : std::int32_t { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
+enum Direction : std::int32_t
+{
+    None = 0,
+    Left = 1,
+    Right = 2,
+    Up = 3,
+    Down = 4
+};
 
 // The cell that a tile in `cell` moves into for a direction; the row and column conditions keep
 // a slide from wrapping round a row's end.

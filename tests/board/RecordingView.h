@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BoardView.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tavolux::test {
+
+// Stands in for the window: remembers where every tile is and logs each call in order.
+class RecordingView final : public BoardView
+{
+public:
+    RecordingView()
+    {
+        for (int tile = 1; tile <= 16; ++tile)
+            Positions[tile - 1] = {70 * ((tile - 1) % 4), 70 * ((tile - 1) / 4)};
+    }
+
+    void PlaceTile(int tile, int left, int top) override
+    {
+        Positions.at(tile - 1) = {left, top};
+        Log.push_back("place " + std::to_string(tile) + " " + std::to_string(left) + "," +
+                      std::to_string(top));
+    }
+    TilePosition PositionOfTile(int tile) const override { return Positions.at(tile - 1); }
+    void ShowGapTile(bool visible) override
+    {
+        GapVisible = visible;
+        Log.push_back(visible ? "gap shown" : "gap hidden");
+    }
+    void ShowStepsText(const std::string& text) override
+    {
+        StepsText = text;
+        Log.push_back("steps " + text);
+    }
+    void ShowClockText(const std::string& text) override
+    {
+        ClockText = text;
+        Log.push_back("clock " + text);
+    }
+    void SwitchSlideTimer(bool on) override
+    {
+        SlideTimerOn = on;
+        Log.push_back(on ? "slide timer on" : "slide timer off");
+    }
+    void SwitchClockTimer(bool on) override
+    {
+        ClockTimerOn = on;
+        Log.push_back(on ? "clock timer on" : "clock timer off");
+    }
+    void ShowMessage(const std::string& text) override { Log.push_back("message " + text); }
+
+    std::array<TilePosition, 16> Positions{};
+    bool GapVisible = true;
+    std::string StepsText;
+    std::string ClockText;
+    bool SlideTimerOn = false;
+    bool ClockTimerOn = false;
+    std::vector<std::string> Log;
+};
+
+} // namespace tavolux::test
