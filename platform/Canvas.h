@@ -76,7 +76,7 @@ public:
     void StretchDraw(const QRect& rect, const TBitmap& bitmap);
 
     // Lines break at line feeds only (no word wrap). DT_EXPANDTABS puts tab stops every eight
-    // average character widths; without it a tab is an ordinary character. DT_VCENTER centres
+    // average character widths; without it a tab is as wide as a space. DT_VCENTER centres
     // the text vertically only together with DT_SINGLELINE; otherwise the text starts at the top
     // of rect. The output is clipped to rect.
     virtual void DrawText(const QString& text, const QRect& rect, unsigned flags);
