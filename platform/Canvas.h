@@ -86,9 +86,6 @@ public:
     // pixels take bottomRight), and shrinks rect by width on every side.
     void Frame3D(QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width);
 
-    // The image behind a bitmap's canvas; nullptr on a widget's canvas.
-    const QImage* Image() const { return FImage; }
-
 private:
     QRect DeviceRect() const;
     bool BeginPainting(QPainter& painter) const;
