@@ -14,6 +14,8 @@ void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette& palette = List.palette();
     painter->save();
+    // The view hands over a smoothing painter; the rows stretch their pictures plainly.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->setBrush(palette.brush(selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(List.font());
