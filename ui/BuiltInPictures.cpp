@@ -4,6 +4,7 @@
 #include "ImageList.h"
 
 #include <QImage>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -15,25 +16,29 @@ const std::array<QString, BuiltInPictureCount> BuiltInPictureNames = {
 
 namespace {
 
-const std::array<QString, BuiltInPictureCount> PictureFiles = {
-    QStringLiteral(":/pictures/fly.png"), QStringLiteral(":/pictures/maple.png"),
-    QStringLiteral(":/pictures/newyear.png"), QStringLiteral(":/pictures/apples.png"),
-    QStringLiteral(":/pictures/fungus.png")};
+constexpr int BytesPerPixel = 3;
+
+// The stores are cut at build time and embedded uncompressed: their images point straight into
+// the program's resource data, which lasts as long as the program.
+void LoadStore(const QString& path, int count, TImageList& store)
+{
+    const QResource resource(path);
+    const QSize size = store.ImageSize();
+    const qint64 imageBytes = qint64{BytesPerPixel} * size.width() * size.height();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != imageBytes * count)
+        throw std::runtime_error("The built-in pictures are missing or damaged.");
+    for (int i = 0; i < count; ++i)
+        store.Add(QImage(resource.data() + imageBytes * i, size.width(), size.height(),
+                         BytesPerPixel * size.width(), QImage::Format_RGB888));
+}
 
 } // namespace
 
 void LoadBuiltInPictures(TImageList& tiles, TImageList& previews)
 {
-    for (const QString& file : PictureFiles) {
-        const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB888);
-        if (picture.width() != PictureSide || picture.height() != PictureSide)
-            throw std::runtime_error("A built-in picture is missing or damaged.");
-        for (int column = 0; column < BoardSide; ++column)
-            for (int row = 0; row < BoardSide; ++row)
-                tiles.Add(picture.copy(CellSize * column, CellSize * row, CellSize, CellSize));
-        previews.Add(picture.scaled(PreviewSide, PreviewSide, Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation));
-    }
+    LoadStore(QStringLiteral(":/stores/tiles.rgb"), CellCount * BuiltInPictureCount, tiles);
+    LoadStore(QStringLiteral(":/stores/previews.rgb"), BuiltInPictureCount, previews);
 }
 
 } // namespace tavolux

@@ -26,7 +26,7 @@ const QStringList PictureFiles = {"fly", "maple", "newyear", "apples", "fungus"}
 // The 70 x 70 piece of built-in picture p that tile t shows at its home place.
 QImage HomeTileOf(int picture, int tile)
 {
-    const QImage whole = QImage(":/pictures/" + PictureFiles[picture] + ".png")
+    const QImage whole = QImage(TAVOLUX_PICTURES_DIR "/" + PictureFiles[picture] + ".png")
                              .convertToFormat(QImage::Format_RGB888);
     return whole.copy(CellLeft(tile), CellTop(tile), CellSize, CellSize);
 }
