@@ -11,7 +11,8 @@ namespace tavolux {
 namespace {
 
 // The x of each piece of a line between tabs, and the line's width. Tab stops lie every
-// tabWidth pixels from the line's start; tabWidth 0 leaves tabs in the text.
+// tabWidth pixels from the line's start; with tabWidth 0 a tab is as wide as a space (Qt itself
+// would expand it to its own stops).
 struct LineLayout
 {
     QStringList Pieces;
@@ -23,9 +24,9 @@ LineLayout LayOutLine(const QString& line, const QFontMetrics& metrics, int tabW
 {
     LineLayout layout;
     if (tabWidth <= 0) {
-        layout.Pieces.append(line);
+        layout.Pieces.append(QString(line).replace(QLatin1Char('\t'), QLatin1Char(' ')));
         layout.Offsets.append(0);
-        layout.Width = metrics.horizontalAdvance(line);
+        layout.Width = metrics.horizontalAdvance(layout.Pieces.first());
         return layout;
     }
     int x = 0;

@@ -76,7 +76,7 @@ public:
     void StretchDraw(const QRect& rect, const TBitmap& bitmap);
 
     // Lines break at line feeds only (no word wrap). DT_EXPANDTABS puts tab stops every eight
-    // average character widths; without it a tab is an ordinary character. DT_VCENTER centres
+    // average character widths; without it a tab is as wide as a space. DT_VCENTER centres
     // the text vertically only together with DT_SINGLELINE; otherwise the text starts at the top
     // of rect. The output is clipped to rect.
     virtual void DrawText(const QString& text, const QRect& rect, unsigned flags);
@@ -85,9 +85,6 @@ public:
     // topLeft and its right and bottom edges in bottomRight (the top-right and bottom-left corner
     // pixels take bottomRight), and shrinks rect by width on every side.
     void Frame3D(QRect& rect, const QColor& topLeft, const QColor& bottomRight, int width);
-
-    // The image behind a bitmap's canvas; nullptr on a widget's canvas.
-    const QImage* Image() const { return FImage; }
 
 private:
     QRect DeviceRect() const;

@@ -72,6 +72,7 @@ public:
     TBevelCut BevelInner() const { return FBevelInner; }
     void setBevelInner(TBevelCut value);
     int BevelWidth() const { return FBevelWidth; }
+    // At least 1: a bevel that is asked for is always seen.
     void setBevelWidth(int value);
     int BorderWidth() const { return FBorderWidth; }
     void setBorderWidth(int value);
