@@ -19,16 +19,19 @@ void InitializeMagickOnce()
     std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
 }
 
-// ImageMagick's messages end in the library's source location (" @ error/png.c/..."), which
-// tells the player nothing.
+// ImageMagick's messages read "program: reason `file or library'" and may end in the library's
+// source location (" @ error/png.c/..."); only the reason tells the player anything.
 QString ReasonOf(const Magick::Exception& error)
 {
     QString reason = QString::fromLocal8Bit(error.what());
     const qsizetype location = reason.indexOf(QLatin1String(" @ "));
     if (location >= 0)
         reason.truncate(location);
-    reason.remove(QRegularExpression(QStringLiteral("^Magick: ")));
-    return reason.trimmed();
+    const QString client = QString::fromLocal8Bit(MagickCore::GetClientName()) + ": ";
+    if (reason.startsWith(client))
+        reason.remove(0, client.size());
+    reason.remove(QRegularExpression(QStringLiteral("\\s*`[^`]*'$")));
+    return reason.simplified();
 }
 
 [[noreturn]] void Fail(const QString& fileName, const QString& reason)
