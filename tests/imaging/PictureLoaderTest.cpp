@@ -171,6 +171,10 @@ const LoadCase Cases[] = {
     Converted("quadrants.jpc", "JPC"),
     Converted("cmyk.psd", "PSD", {"-colorspace", "CMYK"}, 2),
     Converted("cmyk.tiff", "TIFF", {"-colorspace", "CMYK"}, 2),
+    // Only the first frame or page counts; the second is black.
+    Converted("frames.gif", "GIF", {"(", "-size", "64x48", "xc:black", ")"}),
+    Converted("pages.tiff", "TIFF", {"(", "-size", "64x48", "xc:black", ")"}),
+    Converted("frames.mng", "MNG", {"(", "-size", "64x48", "xc:black", ")"}),
     {"quadrants.ppm", [](const Fixtures& f) { return f.Path("base.ppm"); }},
     {"quadrants.pgm",
      [](const Fixtures& f) { return f.Netpbm("quadrants.pgm", "ppmtopgm", "base.ppm"); }, Greys, 1},
@@ -206,6 +210,66 @@ const LoadCase Cases[] = {
          return f.Write("UPPER.EMF", QuadrantEmf(PictureSize, PictureSize, Colours));
      }},
 };
+
+QImage Load(const QString& path)
+{
+    try {
+        return LoadPicture(path);
+    } catch (const PictureError& error) {
+        ADD_FAILURE() << error.what();
+        return {};
+    }
+}
+
+TEST(LoadPictureTransparency, PackPicturesAreOpaqueWithTheirStoredColours)
+{
+    Fixtures fixtures;
+    // Alpha 0 everywhere, but each pixel still stores its quadrant's colour.
+    const QString png = fixtures.Convert("clear.png", "PNG",
+                                         {"-alpha", "set", "-channel", "A", "-evaluate", "set", "0",
+                                          "+channel", "-define", "png:color-type=6"});
+    const QImage picture = Load(png);
+    EXPECT_FALSE(picture.hasAlphaChannel());
+    EXPECT_EQ(picture.pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(50, 40), qRgb(255, 255, 0));
+}
+
+TEST(LoadPictureTransparency, IconsAndMetafilesKeepTheirTransparency)
+{
+    Fixtures fixtures;
+    const QImage icon = Load(fixtures.Convert(
+        "half.ico", "ICO", {"-alpha", "set", "-channel", "A", "-evaluate", "set", "50%"}));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_NEAR(qAlpha(icon.pixel(10, 10)), 128, 1);
+
+    // The rectangles cover only the top-left quarter of the frame.
+    const QImage emf =
+        Load(fixtures.Write("corner.emf", QuadrantEmf(PictureSize / 2, PictureSize, Colours)));
+    ASSERT_EQ(emf.size(), PictureSize);
+    EXPECT_EQ(emf.pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(qAlpha(emf.pixel(50, 40)), 0);
+}
+
+TEST(LoadPicture, KeepsTheFirstPartOfATruncatedJpeg)
+{
+    Fixtures fixtures;
+    const QString whole =
+        fixtures.Convert("whole.jpg", "JPEG", {"-scale", "1000%", "-quality", "95"});
+    const QByteArray bytes = ReadFile(whole);
+    const QString truncated = fixtures.Write("truncated.jpg", bytes.left(bytes.size() * 6 / 10));
+    const QImage picture = Load(truncated);
+    ASSERT_EQ(picture.size(), PictureSize * 10);
+    EXPECT_NEAR(picture.pixelColor(160, 60).red(), 255, 2);
+    EXPECT_NEAR(picture.pixelColor(480, 60).green(), 255, 2);
+}
+
+TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)
+{
+    Fixtures fixtures;
+    EXPECT_TRUE(
+        Load(fixtures.Write("empty-frame.emf", QuadrantEmf(PictureSize, QSize(0, 48), Colours)))
+            .isNull());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EveryExtension, LoadPictureTest, testing::ValuesIn(Cases),
