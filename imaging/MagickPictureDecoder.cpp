@@ -60,8 +60,11 @@ void PrepareFirstFrame(Magick::Image& image, const char* coder, int dotsPerInch)
     image.magick(coder);
     image.subImage(0);
     image.subRange(1);
-    if (dotsPerInch > 0)
+    if (dotsPerInch > 0) {
         image.density(Magick::Geometry(dotsPerInch, dotsPerInch));
+        // What the drawing leaves out stays transparent, for the caller's earlier content.
+        image.backgroundColor(Magick::Color("none"));
+    }
 }
 
 QImage ToQImage(Magick::Image& image, const QString& fileName)

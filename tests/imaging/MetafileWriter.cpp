@@ -48,6 +48,8 @@ QByteArray QuadrantWmf(QSize size, const Quadrants& colours, int unitsPerInch)
         record(0x02FA, {5, 0, 0, 0, 0});                                 // null pen
         record(0x012D, {0});
         for (int i = 0; i < 4; ++i) {
+            if (colours[i].alpha() == 0)
+                continue;
             const quint32 colour = ColorRef(colours[i]);
             record(0x02FC, {0, quint16(colour), quint16(colour >> 16), 0}); // solid brush
             record(0x012D, {1});
@@ -97,6 +99,8 @@ QByteArray QuadrantEmf(QSize drawnSize, QSize frameSize, const Quadrants& colour
         };
         record(37, {nullPen});
         for (int i = 0; i < 4; ++i) {
+            if (colours[i].alpha() == 0)
+                continue;
             record(39, {1, 0, ColorRef(colours[i]), 0}); // solid brush in slot 1
             record(37, {1});
             const QRect r = QuadrantRects(drawnSize)[i];

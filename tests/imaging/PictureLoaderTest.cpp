@@ -248,6 +248,15 @@ TEST(LoadPictureTransparency, IconsAndMetafilesKeepTheirTransparency)
     ASSERT_EQ(emf.size(), PictureSize);
     EXPECT_EQ(emf.pixelColor(5, 5), QColor(255, 0, 0));
     EXPECT_EQ(qAlpha(emf.pixel(50, 40)), 0);
+
+    // Only the top-left and bottom-right quadrants are drawn.
+    const Quadrants diagonal{Colours[0], Qt::transparent, Qt::transparent, Colours[3]};
+    const QImage wmf = Load(fixtures.Write("diagonal.wmf", QuadrantWmf(PictureSize, diagonal)));
+    ASSERT_EQ(wmf.size(), PictureSize);
+    EXPECT_EQ(wmf.pixelColor(16, 12), QColor(255, 0, 0));
+    EXPECT_EQ(qAlpha(wmf.pixel(48, 12)), 0);
+    EXPECT_EQ(qAlpha(wmf.pixel(16, 36)), 0);
+    EXPECT_EQ(wmf.pixelColor(48, 36), QColor(255, 255, 0));
 }
 
 TEST(LoadPicture, KeepsTheFirstPartOfATruncatedJpeg)
