@@ -1,9 +1,11 @@
 #include "PictureLoader.h"
 
+#include "JpegPictureDecoder.h"
 #include "MagickPictureDecoder.h"
 #include "MetafileDecoder.h"
 #include "PictureError.h"
 #include "PictureFormatRegistry.h"
+#include "PngPictureDecoder.h"
 #include "QtPictureDecoder.h"
 
 #include <QFileInfo>
@@ -18,6 +20,15 @@ QImage MakeOpaque(QImage picture)
 {
     if (!picture.hasAlphaChannel())
         return picture;
+    if (picture.format() == QImage::Format_RGBA8888) {
+        for (int y = 0; y < picture.height(); ++y) {
+            uchar* pixel = picture.scanLine(y);
+            for (int x = 0; x < picture.width(); ++x, pixel += 4)
+                pixel[3] = 0xff;
+        }
+        picture.reinterpretAsFormat(QImage::Format_RGBX8888);
+        return picture;
+    }
     if (picture.format() == QImage::Format_Indexed8) {
         QList<QRgb> colours = picture.colorTable();
         for (QRgb& colour : colours)
@@ -40,6 +51,10 @@ QImage Decode(const PictureReader& reader, const QString& path, const QString& f
     switch (reader.decoder) {
     case PictureDecoder::QtReader:
         return DecodeWithQt(path, reader.format, fileName);
+    case PictureDecoder::Jpeg:
+        return DecodeJpeg(path, fileName);
+    case PictureDecoder::Png:
+        return DecodePng(path, fileName);
     case PictureDecoder::Magick:
         return DecodeWithMagick(path, reader.format, fileName);
     case PictureDecoder::Wmf:

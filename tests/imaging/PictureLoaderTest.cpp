@@ -169,6 +169,11 @@ const LoadCase Cases[] = {
     Converted("quadrants.j2k", "J2K"),
     Converted("quadrants.j2c", "J2C"),
     Converted("quadrants.jpc", "JPC"),
+    Converted("cmyk.jpg", "JPEG", {"-colorspace", "CMYK", "-quality", "95"}, 8),
+    Converted("progressive.jpg", "JPEG", {"-interlace", "Plane", "-quality", "95"}, 8),
+    Converted("palette.png", "PNG8"),
+    Converted("deep.png", "PNG48"),
+    Converted("interlaced.png", "PNG", {"-interlace", "PNG"}),
     Converted("cmyk.psd", "PSD", {"-colorspace", "CMYK"}, 2),
     Converted("cmyk.tiff", "TIFF", {"-colorspace", "CMYK"}, 2),
     // Only the first frame or page counts; the second is black.
