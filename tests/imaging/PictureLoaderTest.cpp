@@ -285,6 +285,18 @@ TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)
             .isNull());
 }
 
+TEST(LoadPicture, LoadsAPictureOfAHundredMegapixels)
+{
+    // Qt's readers refuse pictures over 128 MB unless the program raises their limit.
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("large.ppm");
+    RunTool("ppmmake", {"rgb:10/20/30", "10000", "10000"}, {}, path);
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage picture = Load(path);
+    ASSERT_EQ(picture.size(), QSize(10'000, 10'000));
+    EXPECT_EQ(picture.pixel(9'999, 9'999), qRgb(0x10, 0x20, 0x30));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryExtension, LoadPictureTest, testing::ValuesIn(Cases),
     [](const testing::TestParamInfo<LoadCase>& info) {
