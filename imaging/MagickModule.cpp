@@ -6,7 +6,6 @@
 #include <Magick++.h>
 #include <QFile>
 #include <QRegularExpression>
-#include <cstdlib>
 #include <mutex>
 
 namespace tavolux {

@@ -14,8 +14,8 @@ namespace tavolux {
 
 namespace {
 
-// Keeps each pixel's stored colour and drops its alpha. Qt's readers give straight (not
-// premultiplied) alpha, so the colours are still there to keep.
+// Keeps each pixel's stored colour and drops its alpha. The decoders give straight (not
+// premultiplied) alpha, so the colours of transparent pixels are still there to keep.
 QImage MakeOpaque(QImage picture)
 {
     if (!picture.hasAlphaChannel())
