@@ -8,6 +8,8 @@ namespace tavolux {
 enum class PictureDecoder
 {
     QtReader, // Qt's QImageReader with the format forced
+    Jpeg,     // libjpeg-turbo
+    Png,      // libpng
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process
@@ -18,7 +20,7 @@ enum class PictureDecoder
 struct PictureReader
 {
     PictureDecoder decoder;
-    const char* format; // Qt format name or ImageMagick coder; unused by the metafile decoders
+    const char* format; // Qt format name or ImageMagick coder; unused by the others
     bool keepsTransparency;
 };
 

@@ -12,6 +12,9 @@ constexpr PictureReader QtOpaque(const char* format)
     return {PictureDecoder::QtReader, format, false};
 }
 
+constexpr PictureReader JpegOpaque{PictureDecoder::Jpeg, "", false};
+constexpr PictureReader PngOpaque{PictureDecoder::Png, "", false};
+
 constexpr PictureReader MagickOpaque(const char* coder)
 {
     return {PictureDecoder::Magick, coder, false};
@@ -53,13 +56,13 @@ std::vector<PackFormat> PackFormats()
         {"DirectDraw Surface", {{"dds", MagickOpaque("DDS")}}, true},
         {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}, true},
         {"Joint Photographic Experts Group Image",
-         {{"jpg", QtOpaque("jpeg")},
-          {"jpeg", QtOpaque("jpeg")},
-          {"jfif", QtOpaque("jpeg")},
-          {"jpe", QtOpaque("jpeg")},
-          {"jif", QtOpaque("jpeg")}},
+         {{"jpg", JpegOpaque},
+          {"jpeg", JpegOpaque},
+          {"jfif", JpegOpaque},
+          {"jpe", JpegOpaque},
+          {"jif", JpegOpaque}},
          true},
-        {"Portable Network Graphics", {{"png", QtOpaque("png")}}, true},
+        {"Portable Network Graphics", {{"png", PngOpaque}}, true},
         {"Multiple Network Graphics", {{"mng", QtOpaque("mng")}}, true},
         {"JPEG Network Graphics", {{"jng", MagickOpaque("JNG")}}, true},
         {"Windows Bitmap Image", {{"bmp", QtOpaque("bmp")}, {"dib", QtOpaque("bmp")}}, true},

@@ -15,7 +15,7 @@ inline constexpr qint64 MaxPixels = 100'000'000;
 // The largest file that is read into memory for a decoder that works on a memory copy.
 inline constexpr qint64 MaxFileBytes = 1'000'000'000;
 // The metafile converter is a separate process; it gets this long and may write this much SVG.
-inline constexpr int ConverterTimeLimitMs = 20'000;
+inline constexpr int ConverterTimeLimitMs = 10'000;
 inline constexpr qint64 ConverterOutputBytes = 64'000'000;
 // Metafiles are drawn at this resolution.
 inline constexpr int MetafileDotsPerInch = 96;

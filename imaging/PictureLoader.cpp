@@ -1,9 +1,11 @@
 #include "PictureLoader.h"
 
+#include "JpegPictureDecoder.h"
 #include "MagickPictureDecoder.h"
 #include "MetafileDecoder.h"
 #include "PictureError.h"
 #include "PictureFormatRegistry.h"
+#include "PngPictureDecoder.h"
 #include "QtPictureDecoder.h"
 
 #include <QFileInfo>
@@ -12,12 +14,21 @@ namespace tavolux {
 
 namespace {
 
-// Keeps each pixel's stored colour and drops its alpha. Qt's readers give straight (not
-// premultiplied) alpha, so the colours are still there to keep.
+// Keeps each pixel's stored colour and drops its alpha. The decoders give straight (not
+// premultiplied) alpha, so the colours of transparent pixels are still there to keep.
 QImage MakeOpaque(QImage picture)
 {
     if (!picture.hasAlphaChannel())
         return picture;
+    if (picture.format() == QImage::Format_RGBA8888) {
+        for (int y = 0; y < picture.height(); ++y) {
+            uchar* pixel = picture.scanLine(y);
+            for (int x = 0; x < picture.width(); ++x, pixel += 4)
+                pixel[3] = 0xff;
+        }
+        picture.reinterpretAsFormat(QImage::Format_RGBX8888);
+        return picture;
+    }
     if (picture.format() == QImage::Format_Indexed8) {
         QList<QRgb> colours = picture.colorTable();
         for (QRgb& colour : colours)
@@ -40,6 +51,10 @@ QImage Decode(const PictureReader& reader, const QString& path, const QString& f
     switch (reader.decoder) {
     case PictureDecoder::QtReader:
         return DecodeWithQt(path, reader.format, fileName);
+    case PictureDecoder::Jpeg:
+        return DecodeJpeg(path, fileName);
+    case PictureDecoder::Png:
+        return DecodePng(path, fileName);
     case PictureDecoder::Magick:
         return DecodeWithMagick(path, reader.format, fileName);
     case PictureDecoder::Wmf:

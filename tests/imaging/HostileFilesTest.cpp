@@ -142,7 +142,7 @@ const HostileCase Cases[] = {
      "Cannot read empty.tga: the file is empty."},
     {"truncated.png",
      [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "whole.png").left(400); },
-     "Cannot read truncated.png: Unable to read image data"},
+     "Cannot read truncated.png: the file is cut short"},
     {"truncated.psd",
      [](const QTemporaryDir& dir) { return Converted(dir, "PSD", "whole.psd").left(100); },
      "Cannot read truncated.psd: improper image header"},
@@ -167,7 +167,7 @@ const HostileCase Cases[] = {
     {"png-inside.psd", [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "a.png"); },
      "Cannot read png-inside.psd: improper image header"},
     {"jpeg-inside.png", [](const QTemporaryDir& dir) { return Converted(dir, "JPEG", "a.jpg"); },
-     "Cannot read jpeg-inside.png: Unable to read image data"},
+     "Cannot read jpeg-inside.png: Not a PNG file"},
     {"huge.png",
      [](const QTemporaryDir& dir) {
          return PngDeclaring(Converted(dir, "PNG", "a.png"), 20'000, 20'000);

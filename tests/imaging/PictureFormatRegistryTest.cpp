@@ -99,7 +99,8 @@ TEST(PictureFormatRegistry, FindsTheLastRegistrationWithoutRegardToCase)
     } cases[] = {
         {"bmp", "Windows Bitmap Image", PictureDecoder::QtReader, false},
         {"BMP", "Windows Bitmap Image", PictureDecoder::QtReader, false},
-        {"Png", "Portable Network Graphics", PictureDecoder::QtReader, false},
+        {"Png", "Portable Network Graphics", PictureDecoder::Png, false},
+        {"JFIF", "Joint Photographic Experts Group Image", PictureDecoder::Jpeg, false},
         {"xpm", "Imaging Graphic AllInOne", PictureDecoder::QtReader, false},
         {"TGA", "Truevision Targa Image", PictureDecoder::Magick, false},
         {"ico", "Icons", PictureDecoder::QtReader, true},

@@ -169,6 +169,11 @@ const LoadCase Cases[] = {
     Converted("quadrants.j2k", "J2K"),
     Converted("quadrants.j2c", "J2C"),
     Converted("quadrants.jpc", "JPC"),
+    Converted("cmyk.jpg", "JPEG", {"-colorspace", "CMYK", "-quality", "95"}, 8),
+    Converted("progressive.jpg", "JPEG", {"-interlace", "Plane", "-quality", "95"}, 8),
+    Converted("palette.png", "PNG8"),
+    Converted("deep.png", "PNG48"),
+    Converted("interlaced.png", "PNG", {"-interlace", "PNG"}),
     Converted("cmyk.psd", "PSD", {"-colorspace", "CMYK"}, 2),
     Converted("cmyk.tiff", "TIFF", {"-colorspace", "CMYK"}, 2),
     // Only the first frame or page counts; the second is black.
@@ -278,6 +283,18 @@ TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)
     EXPECT_TRUE(
         Load(fixtures.Write("empty-frame.emf", QuadrantEmf(PictureSize, QSize(0, 48), Colours)))
             .isNull());
+}
+
+TEST(LoadPicture, LoadsAPictureOfAHundredMegapixels)
+{
+    // Qt's readers refuse pictures over 128 MB unless the program raises their limit.
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("large.ppm");
+    RunTool("ppmmake", {"rgb:10/20/30", "10000", "10000"}, {}, path);
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage picture = Load(path);
+    ASSERT_EQ(picture.size(), QSize(10'000, 10'000));
+    EXPECT_EQ(picture.pixel(9'999, 9'999), qRgb(0x10, 0x20, 0x30));
 }
 
 INSTANTIATE_TEST_SUITE_P(
