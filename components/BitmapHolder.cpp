@@ -1,6 +1,7 @@
 #include "BitmapHolder.h"
 
 #include "Canvas.h"
+#include "TileGrid.h"
 
 namespace tavolux {
 
@@ -47,21 +48,10 @@ void TBitmapHolder::RemoveLink(TLinkChange* link)
 
 void TBitmapHolder::DrawTiled(const QRect& rect, TCanvas& dc) const
 {
-    const int width = FBitmap->Width();
-    const int height = FBitmap->Height();
-    const int right = rect.x() + rect.width();
-    const int bottom = rect.y() + rect.height();
-    const int lastRow = bottom / height + 1;
-    const int lastCol = right / width + 1;
-    for (int row = 0; row <= lastRow; ++row) {
-        for (int col = 0; col <= lastCol; ++col) {
-            const int x = rect.x() + col * width;
-            const int y = rect.y() + row * height;
-            const int blockWidth = x + width > right ? right - x : width;
-            const int blockHeight = y + height > bottom ? bottom - y : height;
-            dc.BitBlt(x, y, blockWidth, blockHeight, FBitmap->Canvas(), 0, 0);
-        }
-    }
+    ForEachTileBlock(rect, {FBitmap->Width(), FBitmap->Height()},
+                     [&](int x, int y, int width, int height) {
+                         dc.BitBlt(x, y, width, height, FBitmap->Canvas(), 0, 0);
+                     });
 }
 
 void TBitmapHolder::NotifyLinks()

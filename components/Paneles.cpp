@@ -4,29 +4,19 @@
 #include "BitmapHolder.h"
 #include "Canvas.h"
 #include "LinkChange.h"
+#include "TileGrid.h"
 
 namespace tavolux {
 
 void TileBitmap(TCanvas& dc, const QRect& rect, const TBitmap& bitmap)
 {
-    const int width = bitmap.Width();
-    const int height = bitmap.Height();
-    const int right = rect.x() + rect.width();
-    const int bottom = rect.y() + rect.height();
-    const int lastRow = bottom / height + 1;
-    const int lastCol = right / width + 1;
-    for (int row = 0; row <= lastRow; ++row) {
-        for (int col = 0; col <= lastCol; ++col) {
-            const int x = rect.x() + col * width;
-            const int y = rect.y() + row * height;
-            const int blockWidth = x + width > right ? right - x : width;
-            const int blockHeight = y + height > bottom ? bottom - y : height;
-            const QRect saved = dc.ClipBox();
-            dc.IntersectClipRect(rect);
-            dc.BitBlt(x, y, blockWidth, blockHeight, bitmap.Canvas(), 0, 0);
-            dc.SelectClipRect(saved);
-        }
-    }
+    ForEachTileBlock(rect, {bitmap.Width(), bitmap.Height()},
+                     [&](int x, int y, int width, int height) {
+                         const QRect saved = dc.ClipBox();
+                         dc.IntersectClipRect(rect);
+                         dc.BitBlt(x, y, width, height, bitmap.Canvas(), 0, 0);
+                         dc.SelectClipRect(saved);
+                     });
 }
 
 TPaneles::TPaneles(QWidget* parent)
