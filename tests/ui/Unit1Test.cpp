@@ -536,6 +536,45 @@ TEST_F(Form1Test, APictureTooTallToStretchIsCroppedAtItsOwnSize)
     EXPECT_EQ(Rgb(Form.LoadedPicture()->Image()), board);
 }
 
+// Icons keep their transparency and let the earlier square show through; the image pack's
+// formats draw every pixel with its stored colour, whatever its alpha.
+TEST_F(Form1Test, IconsAreDrawnOverTheEarlierPictureAndPackFormatsOpaque)
+{
+    const QString photo = Folder.filePath("photo.png");
+    ASSERT_TRUE(CoordinatePicture({1000, 1001}).save(photo));
+    ASSERT_EQ(LoadThroughDialog(photo), "");
+    const QImage earlier = Rgb(Form.LoadedPicture()->Image());
+
+    // Its top-left quadrant is clear, the rest green.
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(qRgba(0, 255, 0, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            icon.setPixel(x, y, qRgba(255, 0, 0, 0));
+    const QString iconPng = Folder.filePath("icon.png");
+    const QString iconPath = Folder.filePath("icon.ico");
+    ASSERT_TRUE(icon.save(iconPng));
+    test::RunTool(QStringLiteral(MAGICK_CONVERT), {iconPng, iconPath});
+    ASSERT_EQ(LoadThroughDialog(iconPath), "");
+    QImage board = BoardPicture();
+    // Enlarged 8.75 times: each icon pixel fills a block, sampled at the block's centre.
+    const auto blockCentre = [](int pixel) { return int((pixel + 0.5) * 280 / 32); };
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb expected = x < 16 && y < 16 ? earlier.pixel(x, y) : qRgb(0, 255, 0);
+            ASSERT_EQ(board.pixel(blockCentre(x), blockCentre(y)), expected) << x << "," << y;
+        }
+
+    QImage clear(32, 32, QImage::Format_ARGB32);
+    clear.fill(qRgba(0, 0, 255, 0));
+    const QString clearPath = Folder.filePath("clear.png");
+    ASSERT_TRUE(clear.save(clearPath));
+    ASSERT_EQ(LoadThroughDialog(clearPath), "");
+    board = BoardPicture();
+    EXPECT_EQ(board.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(board.pixel(279, 279), qRgb(0, 0, 255));
+}
+
 struct FailingFile
 {
     const char* name;
