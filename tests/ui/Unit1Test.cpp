@@ -658,6 +658,23 @@ TEST_F(Form1Test, FilesThatCannotBeLoadedChangeNothing)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clock() != clockText; }, 1500)) << "the clock stopped";
 }
 
+TEST_F(Form1Test, ALoadWhileATileSlidesDropsTheSlide)
+{
+    const QString path = Folder.filePath("photo.png");
+    ASSERT_TRUE(CoordinatePicture({300, 300}).save(path));
+    Press("ToolButton1");
+    ClickTile(TileNextToGap());
+    ASSERT_TRUE(Form.Board().State().BoardLocked) << "no slide under way";
+    Form.LoadPictureFile(path);
+    QTest::qWait(300);
+    EXPECT_EQ(Steps(), "Steps = 0");
+    for (int t = 1; t <= CellCount; ++t)
+        EXPECT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << "tile " << t;
+    EXPECT_TRUE(Form.Board().State().BoardLocked);
+    EXPECT_EQ(BoardPicture(), Rgb(Form.LoadedPicture()->Image()));
+    ExpectClicksIgnored();
+}
+
 TEST_F(Form1Test, CancelledLoadImageLeavesTheGameRunning)
 {
     Press("ToolButton1");
