@@ -1,20 +1,19 @@
-// Times the whole Load Image path (decode, stretch the shorter side to 280, crop the centred
-// square, cut sixteen 70 x 70 tiles) against decoding the same file with the library alone, and
-// measures the peak memory of the JPEG load. Not a test: run it and read the figures.
+// Times the whole Load Image command of the main window, dialog aside (decode, stretch the
+// shorter side to 280, crop the centred square, cut the sixteen 70 x 70 tiles), against decoding
+// the same file with the library alone, and measures the peak memory of the JPEG load. Not a
+// test: run it (it needs no display) and read the figures.
 
+#include "Application.h"
 #include "DirectDecoders.h"
-#include "LoadGeometry.h"
-#include "PictureLoader.h"
+#include "Unit1.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -42,20 +41,20 @@ QImage MakePicture()
     return picture;
 }
 
-// The sixteen tiles of the board, cut column by column from the 280 x 280 square.
-std::array<QImage, 16> LoadTiles(const QString& path)
+// The main window, shown, as the player has it before the first Load Image.
+class Window
 {
-    const QImage picture = LoadPicture(path);
-    const QSize scaled = ScaledPictureSize(picture.width(), picture.height());
-    const QImage stretched = picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QImage square = stretched.copy(SquareCropRect(scaled));
-    std::array<QImage, 16> tiles;
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row)
-            tiles[4 * row + column] =
-                square.copy(70 * column, 70 * row, 70, 70).convertToFormat(QImage::Format_RGB888);
-    return tiles;
-}
+public:
+    Window()
+    {
+        Form.show();
+        QCoreApplication::processEvents();
+    }
+    void Load(const QString& path) { Form.LoadPictureFile(path); }
+
+private:
+    TForm1 Form;
+};
 
 double Milliseconds(const std::function<void()>& work)
 {
@@ -71,13 +70,13 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void Compare(const char* format, const QString& path,
+void Compare(Window& window, const char* format, const QString& path,
              const std::function<std::vector<unsigned char>(const QString&)>& direct)
 {
     std::vector<double> whole;
     std::vector<double> alone;
     for (int run = 0; run < Runs; ++run) {
-        whole.push_back(Milliseconds([&] { LoadTiles(path); }));
+        whole.push_back(Milliseconds([&] { window.Load(path); }));
         alone.push_back(Milliseconds([&] { direct(path); }));
     }
     const double wholeMs = Median(whole);
@@ -101,12 +100,13 @@ long StatusKilobytes(const char* field)
 // leave nothing behind: the rise of the resident set's high-water mark during one load.
 int PeakMemory(const QString& path)
 {
+    Window window;
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return 1;
     clear.close();
     const long before = StatusKilobytes("VmRSS:");
-    LoadTiles(path);
+    window.Load(path);
     const long peak = StatusKilobytes("VmHWM:");
     const double decoded = double(Width) * Height * 4 / 1024;
     std::printf("jpeg peak memory of the load %.1f MB = %.2f x its decoded size at 32 bits "
@@ -119,7 +119,8 @@ int PeakMemory(const QString& path)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QLatin1String("--peak"))
         return PeakMemory(arguments[2]);
@@ -144,7 +145,8 @@ int main(int argc, char** argv)
     peak.setProcessChannelMode(QProcess::ForwardedChannels);
     peak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), jpeg});
     peak.waitForFinished(-1);
-    Compare("jpeg", jpeg, &bench::DecodeJpegDirectly);
-    Compare("png", png, &bench::DecodePngDirectly);
+    Window window;
+    Compare(window, "jpeg", jpeg, &bench::DecodeJpegDirectly);
+    Compare(window, "png", png, &bench::DecodePngDirectly);
     return 0;
 }

@@ -4,33 +4,29 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace tavolux {
 
-namespace {
-
-// Two's-complement wrap-around, as a 32-bit integer register gives it.
-std::int32_t Wrap32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
-} // namespace
-
-QSize ScaledPictureSize(int width, int height)
+std::optional<QSize> ScaledPictureSize(int width, int height)
 {
     if (width == 0 && height == 0)
         throw PictureError("Invalid floating point operation");
     if (width == 0 || height == 0)
         throw PictureError("Floating point division by zero");
 
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
     if (width < height) {
-        const std::int32_t product = Wrap32(std::int64_t{height} * BoardPictureSide);
-        return QSize(BoardPictureSide, product / width);
+        const std::int64_t product = std::int64_t{height} * BoardPictureSide;
+        if (product > largest)
+            return std::nullopt;
+        return QSize(BoardPictureSide, static_cast<int>(product / width));
     }
     const long double ratio = static_cast<long double>(width) / static_cast<long double>(height);
-    const long double product = ratio * static_cast<long double>(BoardPictureSide);
-    return QSize(Wrap32(static_cast<std::int64_t>(std::trunc(product))), BoardPictureSide);
+    const long double product = std::trunc(ratio * static_cast<long double>(BoardPictureSide));
+    if (product > static_cast<long double>(largest))
+        return std::nullopt;
+    return QSize(static_cast<int>(product), BoardPictureSide);
 }
 
 QRect SquareCropRect(QSize picture)

@@ -146,12 +146,12 @@ QImage DecodeWmf(const QString& path, const QString& fileName)
     return DecodeWithMagick(path, "WMF", fileName, PictureLimits::MetafileDotsPerInch);
 }
 
-QImage DecodeEmf(const QString& path, const QString& fileName)
+DecodedPicture DecodeEmf(const QString& path, const QString& fileName)
 {
     const EmfHeader header = ReadEmfHeader(path, fileName);
     const QSize size = header.picture;
     if (size.isEmpty())
-        return {};
+        return {QImage(), size};
 
     QSvgRenderer renderer(ConvertToSvg(path, header.boundsWidth, fileName));
     if (!renderer.isValid())
@@ -165,7 +165,7 @@ QImage DecodeEmf(const QString& path, const QString& fileName)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return picture;
+    return {picture, size};
 }
 
 } // namespace tavolux

@@ -46,19 +46,25 @@ QImage MakeOpaque(QImage picture)
     return picture;
 }
 
-QImage Decode(const PictureReader& reader, const QString& path, const QString& fileName)
+DecodedPicture Sized(QImage image)
+{
+    const QSize size = image.size();
+    return {std::move(image), size};
+}
+
+DecodedPicture Decode(const PictureReader& reader, const QString& path, const QString& fileName)
 {
     switch (reader.decoder) {
     case PictureDecoder::QtReader:
-        return DecodeWithQt(path, reader.format, fileName);
+        return Sized(DecodeWithQt(path, reader.format, fileName));
     case PictureDecoder::Jpeg:
-        return DecodeJpeg(path, fileName);
+        return Sized(DecodeJpeg(path, fileName));
     case PictureDecoder::Png:
-        return DecodePng(path, fileName);
+        return Sized(DecodePng(path, fileName));
     case PictureDecoder::Magick:
-        return DecodeWithMagick(path, reader.format, fileName);
+        return Sized(DecodeWithMagick(path, reader.format, fileName));
     case PictureDecoder::Wmf:
-        return DecodeWmf(path, fileName);
+        return Sized(DecodeWmf(path, fileName));
     case PictureDecoder::Emf:
         return DecodeEmf(path, fileName);
     }
@@ -67,7 +73,7 @@ QImage Decode(const PictureReader& reader, const QString& path, const QString& f
 
 } // namespace
 
-QImage LoadPicture(const QString& path)
+DecodedPicture DecodePicture(const QString& path)
 {
     const QFileInfo info(path);
     const QString fileName = info.fileName();
@@ -88,8 +94,15 @@ QImage LoadPicture(const QString& path)
         throw PictureError(
             QStringLiteral("Cannot read %1: the file is empty.").arg(fileName).toStdString());
 
-    QImage picture = Decode(format->reader, path, fileName);
-    return format->reader.keepsTransparency ? picture : MakeOpaque(std::move(picture));
+    DecodedPicture picture = Decode(format->reader, path, fileName);
+    if (!format->reader.keepsTransparency)
+        picture.image = MakeOpaque(std::move(picture.image));
+    return picture;
+}
+
+QImage LoadPicture(const QString& path)
+{
+    return DecodePicture(path).image;
 }
 
 } // namespace tavolux

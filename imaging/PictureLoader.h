@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecodedPicture.h"
+
 #include <QImage>
 #include <QString>
 
@@ -10,11 +12,14 @@ namespace tavolux {
 //
 // Pictures of the image pack's readers come back opaque: every pixel has the colour that the file
 // stores for it. Icons and metafiles keep their transparency and are meant to be drawn over the
-// caller's earlier content. An enhanced metafile with an empty frame gives a null image (0 x 0).
+// caller's earlier content. An enhanced metafile with an empty frame gives a null image.
 //
 // Throws PictureError, whose message is meant for the player, for an unknown extension, a file
 // that cannot be read, a picture larger than PictureLimits::MaxPixels, or data that cannot be
 // decoded.
+DecodedPicture DecodePicture(const QString& path);
+
+// The image of DecodePicture.
 QImage LoadPicture(const QString& path);
 
 } // namespace tavolux

@@ -37,6 +37,21 @@ void TBitmap::SetSize(int width, int height)
     Changed();
 }
 
+void TBitmap::SetSizeAndDraw(QSize size, const QImage& picture)
+{
+    if (picture.isNull() || picture.size() != size || picture.hasAlphaChannel() ||
+        FCanvas.Clipped()) {
+        SetWidth(size.width());
+        SetHeight(size.height());
+        FCanvas.Draw(0, 0, picture);
+        return;
+    }
+    FWidth = size.width();
+    FHeight = size.height();
+    FImage = Paintable(picture.format()) ? picture : picture.convertToFormat(FFormat);
+    Changed();
+}
+
 void TBitmap::Assign(const TBitmap* source)
 {
     if (source == this)
@@ -59,9 +74,7 @@ void TBitmap::Assign(const QImage& image)
     FWidth = image.width();
     FHeight = image.height();
     FImage = image;
-    // QPainter cannot draw on images with a colour table, and the canvas must be able to.
-    if (FImage.format() == QImage::Format_Mono || FImage.format() == QImage::Format_MonoLSB ||
-        FImage.format() == QImage::Format_Indexed8)
+    if (!Paintable(FImage.format()))
         FImage.convertTo(FImage.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (!FImage.isNull())
         FFormat = FImage.format();
@@ -70,13 +83,18 @@ void TBitmap::Assign(const QImage& image)
 
 void TBitmap::SetPixelFormat24()
 {
-    if (FFormat == QImage::Format_RGB888)
-        return;
     FFormat = QImage::Format_RGB888;
-    if (!FImage.isNull()) {
+    if (!FImage.isNull() && FImage.format() != FFormat) {
         FImage.convertTo(FFormat);
         Changed();
     }
+}
+
+bool TBitmap::Paintable(QImage::Format format)
+{
+    // QPainter cannot draw on images with a colour table, and the canvas must be able to.
+    return format != QImage::Format_Mono && format != QImage::Format_MonoLSB &&
+           format != QImage::Format_Indexed8;
 }
 
 void TBitmap::Changed()

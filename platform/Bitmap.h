@@ -26,6 +26,12 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     void SetSize(int width, int height);
+    // What SetWidth, SetHeight and then Canvas().Draw(0, 0, picture) give. An opaque picture of
+    // the new size on an unclipped canvas covers every pixel, so the bitmap shares it instead of
+    // filling and drawing a bitmap of its size: a large photo then costs no copy and no time. The
+    // shared pixels keep the picture's format, which holds the same colours; the bitmap's own
+    // format still governs the pixels that it makes later.
+    void SetSizeAndDraw(QSize size, const QImage& picture);
 
     // nullptr makes the bitmap empty.
     void Assign(const TBitmap* source);
@@ -45,6 +51,7 @@ signals:
 
 private:
     void Changed();
+    static bool Paintable(QImage::Format format);
 
     int FWidth = 0;
     int FHeight = 0;

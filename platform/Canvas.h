@@ -59,6 +59,8 @@ public:
     int TextWidth(const QString& text) const;
 
     QRect ClipBox() const;
+    // Whether a clip box narrower than the whole target has been selected.
+    bool Clipped() const { return FClipped; }
     void IntersectClipRect(const QRect& rect);
     // Puts back a clip box read earlier with ClipBox.
     void SelectClipRect(const QRect& rect);

@@ -9,7 +9,7 @@ namespace tavolux {
 
 bool ResizeBitmap(TBitmap& bitmap, int width, int height)
 {
-    // A size that wrapped round in the scale computation, or that no memory would hold.
+    // A size that no bitmap can take, or that no memory would hold.
     if (width <= 0 || height <= 0 || qint64{width} * height > PictureLimits::MaxPixels)
         return false;
     TBitmap resized;

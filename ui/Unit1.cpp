@@ -216,18 +216,23 @@ void TForm1::ToolButton3Click()
 
 void TForm1::ToolButton5Click()
 {
-    if (!OpenPictureDialog1->Execute(this))
-        return;
-    const QImage picture = LoadPicture(OpenPictureDialog1->FileName());
-    WorkBitmap->SetWidth(picture.width());
-    WorkBitmap->SetHeight(picture.height());
-    if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
-        throw PictureError("There is not enough memory for this picture.");
-    WorkBitmap->Canvas().Draw(0, 0, picture);
+    if (OpenPictureDialog1->Execute(this))
+        LoadPictureFile(OpenPictureDialog1->FileName());
+}
+
+void TForm1::LoadPictureFile(const QString& fileName)
+{
+    {
+        const DecodedPicture picture = DecodePicture(fileName);
+        WorkBitmap->SetSizeAndDraw(picture.size, picture.image);
+        if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
+            throw PictureError("There is not enough memory for this picture.");
+    }
 
     // A picture too large to scale goes on at its own size.
-    const QSize scaled = ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height());
-    ResizeBitmap(*WorkBitmap, scaled.width(), scaled.height());
+    if (const std::optional<QSize> scaled =
+            ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height()))
+        ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
     TBitmap& preview = ui->Image1->Picture();
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());

@@ -62,6 +62,8 @@ public:
     void ToolButton1Click();
     void ToolButton3Click();
     void ToolButton5Click();
+    // Load Image after the dialog: the file's picture scaled, cropped and cut onto the board.
+    void LoadPictureFile(const QString& fileName);
     void ToolButton7Click();
     void ToolButton9Click();
     void Timer2Timer();

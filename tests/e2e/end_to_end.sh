@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program on the X display it is given (run under xvfb-run): the window appears,
-# New Game hides the gap tile, a click next to the gap moves the gap, Exit ends with status 0.
+# New Game hides the gap tile, a click next to the gap moves the gap, Load Image puts a picture
+# chosen in its dialog on the board, Exit ends with status 0.
 set -euo pipefail
 
 program=$1
@@ -66,6 +67,48 @@ sleep 0.6
 moved=$(gap_cell)
 [ "$moved" = "$neighbour" ] || fail "the gap went from $gap to '$moved', expected $neighbour"
 
+# Load Image: a picture of four coloured quadrants, its full name typed into the dialog.
+picture=$work/quadrants.png
+"$convert" -size 200x200 xc:red xc:lime +append \( -size 200x200 xc:blue xc:yellow +append \) \
+    -append "$picture"
+click 251 26
+dialog=
+for _ in $(seq 1 50); do
+    dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1) ||
+        true
+    [ -n "$dialog" ] && break
+    sleep 0.1
+done
+[ -n "$dialog" ] || fail "Load Image showed no dialog"
+sleep 0.5
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 10 "$picture"
+xdotool key Return
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qvx "$window" || break
+    sleep 0.1
+done
+sleep 0.5
+
+# Every cell of the board, the gap's included, shows its quadrant's colour.
+shot=$work/loaded.png
+import -window "$window" "$shot"
+for c in $(seq 1 16); do
+    column=$(((c - 1) % 4))
+    row=$(((c - 1) / 4))
+    case $((row / 2))$((column / 2)) in
+    00) expected='srgb(255,0,0)' ;;
+    01) expected='srgb(0,255,0)' ;;
+    10) expected='srgb(0,0,255)' ;;
+    11) expected='srgb(255,255,0)' ;;
+    esac
+    read -r colours colour < <("$convert" "$shot" \
+        -crop 60x60+$((board_left + cell * column + 5))+$((board_top + cell * row + 5)) +repage \
+        -format '%k %[pixel:p{0,0}]\n' info:)
+    [ "$colours" = 1 ] && [ "$colour" = "$expected" ] ||
+        fail "after Load Image cell $c shows $colours colours from $colour, expected $expected"
+done
+
 click 455 26
 for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
@@ -74,4 +117,5 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
-echo "gap moved from cell $gap to cell $moved; Exit ended the program with status 0"
+echo "gap moved from cell $gap to cell $moved; the loaded picture filled the board;" \
+    "Exit ended the program with status 0"

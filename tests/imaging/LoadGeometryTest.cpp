@@ -20,9 +20,10 @@ class LoadGeometryTest : public testing::TestWithParam<GeometryCase>
 TEST_P(LoadGeometryTest, ScalesTheShorterSideTo280AndCropsTheCentredSquare)
 {
     const GeometryCase& c = GetParam();
-    const QSize scaled = ScaledPictureSize(c.picture.width(), c.picture.height());
-    EXPECT_EQ(scaled, c.scaled);
-    EXPECT_EQ(SquareCropRect(scaled), QRect(c.squareOrigin, QSize(280, 280)));
+    const std::optional<QSize> scaled = ScaledPictureSize(c.picture.width(), c.picture.height());
+    ASSERT_TRUE(scaled);
+    EXPECT_EQ(*scaled, c.scaled);
+    EXPECT_EQ(SquareCropRect(*scaled), QRect(c.squareOrigin, QSize(280, 280)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,10 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
                     GeometryCase{{6000, 4000}, {420, 280}, {70, 0}},
                     GeometryCase{{1, 1}, {280, 280}, {0, 0}}));
 
-TEST(LoadGeometry, FormsThePortraitHeightIn32Bits)
+TEST(LoadGeometry, ASideBeyond32BitsIsNoScaling)
 {
-    // 10,000,000 * 280 wraps around in 32 bits to a negative height that no bitmap can take.
-    EXPECT_EQ(ScaledPictureSize(1, 10'000'000), QSize(280, -1'494'967'296));
+    // In 32 bits these wrap round: 10,000,000 * 280 to a negative height, 15,339,169 * 280 to 24,
+    // which would make a 6-pixel-wide strip 4 pixels high.
+    const QSize cases[] = {{1, 10'000'000}, {6, 15'339'169}, {15'339'169, 1}, {100'000'000, 13}};
+    for (const QSize& picture : cases)
+        EXPECT_FALSE(ScaledPictureSize(picture.width(), picture.height()))
+            << picture.width() << " x " << picture.height();
+    // The largest sizes that still fit.
+    EXPECT_EQ(ScaledPictureSize(1, 7'669'584), QSize(280, 2'147'483'520));
+    EXPECT_EQ(ScaledPictureSize(7'669'584, 1), QSize(2'147'483'520, 280));
 }
 
 TEST(LoadGeometry, ZeroSidesGiveTheFloatingPointErrors)

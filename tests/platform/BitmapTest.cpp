@@ -115,3 +115,66 @@ TEST(Bitmap, PaletteImagesBecomeDrawable)
     EXPECT_EQ(bitmap.Image().pixel(0, 0), qRgb(0, 255, 0));
     EXPECT_EQ(bitmap.Image().pixel(2, 2), qRgb(1, 2, 3));
 }
+
+TEST(Bitmap, SetSizeAndDrawGivesWhatResizingAndDrawingGive)
+{
+    QImage translucent = Gradient(6, 4).convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixel(1, 1, qRgba(255, 0, 0, 0));
+    translucent.setPixel(2, 1, qRgba(0, 0, 255, 128));
+    QImage indexed(6, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgb(200, 100, 50)});
+    indexed.fill(0);
+    indexed.setPixel(5, 3, 1);
+    const struct
+    {
+        const char* name;
+        QImage picture;
+        QSize size;
+    } cases[] = {
+        {"opaque, 24 bits", Gradient(6, 4).convertToFormat(QImage::Format_RGB888), {6, 4}},
+        {"opaque, 32 bits", Gradient(6, 4), {6, 4}},
+        {"translucent", translucent, {6, 4}},
+        {"palette", indexed, {6, 4}},
+        {"no width", QImage(), {0, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Earlier content, which only the translucent pixels let through.
+        TBitmap expected;
+        expected.Assign(Gradient(3, 3).mirrored());
+        expected.SetPixelFormat24();
+        TBitmap actual;
+        actual.Assign(&expected);
+
+        expected.SetWidth(c.size.width());
+        expected.SetHeight(c.size.height());
+        expected.Canvas().Draw(0, 0, c.picture);
+        actual.SetSizeAndDraw(c.size, c.picture);
+
+        EXPECT_EQ(actual.Width(), expected.Width());
+        EXPECT_EQ(actual.Height(), expected.Height());
+        EXPECT_EQ(actual.Image().convertToFormat(QImage::Format_RGB32),
+                  expected.Image().convertToFormat(QImage::Format_RGB32));
+        // Pixels that the bitmap makes itself keep its own format.
+        actual.SetSize(8, 8);
+        EXPECT_EQ(actual.Image().format(), QImage::Format_RGB888);
+    }
+}
+
+TEST(Bitmap, SetSizeAndDrawKeepsToTheClipBox)
+{
+    TBitmap expected;
+    expected.SetSize(6, 4);
+    expected.Canvas().SelectClipRect(QRect(0, 0, 3, 4));
+    TBitmap actual;
+    actual.SetSize(6, 4);
+    actual.Canvas().SelectClipRect(QRect(0, 0, 3, 4));
+
+    expected.SetWidth(6);
+    expected.SetHeight(4);
+    expected.Canvas().Draw(0, 0, Gradient(6, 4));
+    actual.SetSizeAndDraw({6, 4}, Gradient(6, 4));
+    EXPECT_EQ(actual.Image().pixel(5, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(actual.Image().convertToFormat(QImage::Format_RGB32),
+              expected.Image().convertToFormat(QImage::Format_RGB32));
+}

@@ -2,8 +2,10 @@
 #include "AboutUnit.h"
 #include "Bitmap.h"
 #include "BoardGeometry.h"
+#include "FixtureTools.h"
 #include "Image.h"
 #include "ListBox.h"
+#include "MetafileWriter.h"
 #include "ModalCloser.h"
 #include "OpenPictureDialog.h"
 #include "Paneles.h"
@@ -12,12 +14,14 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace tavolux;
@@ -48,6 +52,41 @@ bool HasPixelNear(const QImage& image, QPoint corner, QRgb colour)
 QImage Rgb(const QImage& image)
 {
     return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// A byte permutation: colours that encode coordinates through it decode to nonsense when blended.
+constexpr int Scramble(int value)
+{
+    return (value * 167 + 13) & 255;
+}
+int Unscramble(int value)
+{
+    static const std::array<int, 256> inverse = [] {
+        std::array<int, 256> table{};
+        for (int v = 0; v < 256; ++v)
+            table[static_cast<std::size_t>(Scramble(v))] = v;
+        return table;
+    }();
+    return inverse[static_cast<std::size_t>(value)];
+}
+
+// A picture whose every pixel tells its own column and row (each below 4096).
+QImage CoordinatePicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(
+                x, y,
+                qRgb(Scramble(x & 255), Scramble(y & 255), Scramble((x >> 8) << 4 | (y >> 8))));
+    return picture;
+}
+
+QPoint CoordinateOf(QRgb pixel)
+{
+    const int high = Unscramble(qBlue(pixel));
+    return {Unscramble(qRed(pixel)) | (high >> 4) << 8, Unscramble(qGreen(pixel)) | (high & 15)
+                                                                                        << 8};
 }
 
 class Form1Test : public testing::Test
@@ -146,6 +185,47 @@ protected:
         for (int t = 1; t <= CellCount; ++t)
             painter.drawImage(CellLeft(t), CellTop(t), Tile(t).Bitmap()->Image());
         return board;
+    }
+
+    // Everything that a failed load must leave as it was.
+    struct Snapshot
+    {
+        QImage board;
+        QImage preview;
+        std::vector<QPoint> places;
+        bool gapShown;
+        bool locked;
+        QString steps;
+
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take()
+    {
+        Snapshot shot{BoardPicture(),
+                      Child<TImage>("Image1").Picture().Image(),
+                      {},
+                      Tile(GapTile).isVisible(),
+                      Form.Board().State().BoardLocked,
+                      Steps()};
+        for (int t = 1; t <= CellCount; ++t)
+            shot.places.push_back(Tile(t).pos());
+        return shot;
+    }
+
+    // Chooses path in the dialog of Load Image and returns the message box that it brought up,
+    // empty when there was none.
+    QString LoadThroughDialog(const QString& path)
+    {
+        QString message;
+        ModalCloser closer([&](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.windowTitle(), "Tavolux");
+            EXPECT_EQ(box.icon(), QMessageBox::Critical);
+            message = box.text();
+        });
+        AnswerPictureDialog(path);
+        Press("ToolButton5");
+        return message;
     }
 
     TForm1 Form;
@@ -363,6 +443,235 @@ TEST_F(Form1Test, LoadImageDuringAGameShowsTheCentredSquareLocked)
                 return;
             }
         }
+    ExpectClicksIgnored();
+}
+
+struct GeometryCase
+{
+    const char* file;
+    QSize picture;
+    QSize scaled;
+    QPoint squareOrigin;
+};
+
+void PrintTo(const GeometryCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class LoadImageGeometryTest : public Form1Test, public testing::WithParamInterface<GeometryCase>
+{
+};
+
+// The stretch repeats or drops pixels: each pixel of the square is the picture's pixel under the
+// centre of its place in the scaled picture (Qt steps in fixed point, which can land a hair
+// short), so the tiles tell the scale and the crop.
+bool Near(int source, double centre)
+{
+    constexpr double slack = 0.01;
+    return source <= centre + slack && source >= centre - 1 - slack;
+}
+
+TEST_P(LoadImageGeometryTest, ScalesTheShorterSideTo280AndCutsTheCentredSquare)
+{
+    const GeometryCase& c = GetParam();
+    const QString path = Folder.filePath(c.file);
+    ASSERT_TRUE(CoordinatePicture(c.picture).save(path));
+    EXPECT_EQ(LoadThroughDialog(path), "");
+
+    const QImage square = Rgb(Form.LoadedPicture()->Image());
+    ASSERT_EQ(square.size(), QSize(280, 280));
+    EXPECT_EQ(Rgb(Child<TImage>("Image1").Picture().Image()), square);
+    const QImage board = BoardPicture();
+    EXPECT_EQ(board, square);
+    EXPECT_EQ(Rgb(Tile(GapTile).Bitmap()->Image()), square.copy(210, 210, 70, 70));
+
+    const double columnScale = double(c.picture.width()) / c.scaled.width();
+    const double rowScale = double(c.picture.height()) / c.scaled.height();
+    int wrong = 0;
+    for (int y = 0; y < 280; ++y)
+        for (int x = 0; x < 280; ++x) {
+            const QPoint source = CoordinateOf(board.pixel(x, y));
+            const double column = (c.squareOrigin.x() + x + 0.5) * columnScale;
+            const double row = (c.squareOrigin.y() + y + 0.5) * rowScale;
+            if (!Near(source.x(), column) || !Near(source.y(), row)) {
+                if (++wrong <= 3)
+                    ADD_FAILURE() << "board pixel " << x << "," << y << " shows picture pixel "
+                                  << source.x() << "," << source.y() << ", not " << column << ","
+                                  << row;
+            }
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, LoadImageGeometryTest,
+    testing::Values(GeometryCase{"640x480.png", {640, 480}, {373, 280}, {46, 0}},
+                    GeometryCase{"480x640.PNG", {480, 640}, {280, 373}, {0, 46}},
+                    GeometryCase{"1920x1080.Bmp", {1920, 1080}, {497, 280}, {108, 0}},
+                    // The odd extra column is left out on the right.
+                    GeometryCase{"561x280.PPM", {561, 280}, {561, 280}, {140, 0}},
+                    GeometryCase{"236x140.tif", {236, 140}, {471, 280}, {95, 0}},
+                    GeometryCase{"1000x1001.png", {1000, 1001}, {280, 280}, {0, 0}},
+                    GeometryCase{"32x32.png", {32, 32}, {280, 280}, {0, 0}}),
+    [](const testing::TestParamInfo<GeometryCase>& info) {
+        return QString::fromLatin1(info.param.file).replace('.', '_').toStdString();
+    });
+
+TEST_F(Form1Test, APictureTooTallToStretchIsCroppedAtItsOwnSize)
+{
+    // 280 x 5,600,000 is more than a bitmap may hold: the square comes from the unscaled strip,
+    // rows 19,860 ... 20,139, of which columns 0 and 1 are the picture's.
+    QImage strip(2, 40'000, QImage::Format_RGB888);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < 2; ++x)
+            strip.setPixel(x, y, qRgb(Scramble(y & 255), Scramble(y >> 8), 255 * x));
+    const QString path = Folder.filePath("strip.png");
+    ASSERT_TRUE(strip.save(path));
+    EXPECT_EQ(LoadThroughDialog(path), "");
+    const QImage board = BoardPicture();
+    for (int y = 0; y < 280; ++y)
+        for (int x = 0; x < 2; ++x)
+            ASSERT_EQ(board.pixel(x, y), strip.pixel(x, 19'860 + y)) << x << "," << y;
+    EXPECT_EQ(Rgb(Form.LoadedPicture()->Image()), board);
+}
+
+// Icons keep their transparency and let the earlier square show through; the image pack's
+// formats draw every pixel with its stored colour, whatever its alpha.
+TEST_F(Form1Test, IconsAreDrawnOverTheEarlierPictureAndPackFormatsOpaque)
+{
+    const QString photo = Folder.filePath("photo.png");
+    ASSERT_TRUE(CoordinatePicture({1000, 1001}).save(photo));
+    ASSERT_EQ(LoadThroughDialog(photo), "");
+    const QImage earlier = Rgb(Form.LoadedPicture()->Image());
+
+    // Its top-left quadrant is clear, the rest green.
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(qRgba(0, 255, 0, 255));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            icon.setPixel(x, y, qRgba(255, 0, 0, 0));
+    const QString iconPng = Folder.filePath("icon.png");
+    const QString iconPath = Folder.filePath("icon.ico");
+    ASSERT_TRUE(icon.save(iconPng));
+    test::RunTool(QStringLiteral(MAGICK_CONVERT), {iconPng, iconPath});
+    ASSERT_EQ(LoadThroughDialog(iconPath), "");
+    QImage board = BoardPicture();
+    // Enlarged 8.75 times: each icon pixel fills a block, sampled at the block's centre.
+    const auto blockCentre = [](int pixel) { return int((pixel + 0.5) * 280 / 32); };
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb expected = x < 16 && y < 16 ? earlier.pixel(x, y) : qRgb(0, 255, 0);
+            ASSERT_EQ(board.pixel(blockCentre(x), blockCentre(y)), expected) << x << "," << y;
+        }
+
+    QImage clear(32, 32, QImage::Format_ARGB32);
+    clear.fill(qRgba(0, 0, 255, 0));
+    const QString clearPath = Folder.filePath("clear.png");
+    ASSERT_TRUE(clear.save(clearPath));
+    ASSERT_EQ(LoadThroughDialog(clearPath), "");
+    board = BoardPicture();
+    EXPECT_EQ(board.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(board.pixel(279, 279), qRgb(0, 0, 255));
+}
+
+struct FailingFile
+{
+    const char* name;
+    std::function<QByteArray(const QTemporaryDir&)> bytes;
+    const char* message;
+};
+
+QByteArray ConvertedPng(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath("made.png");
+    test::RunTool(QStringLiteral(MAGICK_CONVERT),
+                  {"-size", "300x200", "plasma:fractal", "-seed", "7", "PNG:" + path});
+    return test::ReadFile(path);
+}
+
+// A Targa header that declares a 60000 x 60000 picture, followed by a few bytes.
+QByteArray HugeTga(const QTemporaryDir&)
+{
+    QByteArray bytes(18, '\0');
+    bytes[2] = 2;
+    bytes[12] = bytes[14] = char(0x60);
+    bytes[13] = bytes[15] = char(0xEA);
+    bytes[16] = 24;
+    bytes[17] = 0x20;
+    return bytes + QByteArray(16, '\xff');
+}
+
+QByteArray Noise(const QTemporaryDir&)
+{
+    QByteArray bytes(4096, Qt::Uninitialized);
+    QRandomGenerator random(1234);
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+const test::Quadrants Colours{QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue),
+                              QColor(Qt::yellow)};
+
+// Each file gives its message in the error box; the game that runs meanwhile goes on untouched.
+TEST_F(Form1Test, FilesThatCannotBeLoadedChangeNothing)
+{
+    const FailingFile files[] = {
+        {"empty.png", [](const QTemporaryDir&) { return QByteArray(); },
+         "Cannot read empty.png: the file is empty."},
+        {"truncated.png", [](const QTemporaryDir& f) { return ConvertedPng(f).left(400); },
+         "Cannot read truncated.png: the file is cut short"},
+        {"noise.jpg", &Noise, "Cannot read noise.jpg: Not a JPEG file: starts with 0x9f 0xeb"},
+        {"png-inside.jpg", &ConvertedPng,
+         "Cannot read png-inside.jpg: Not a JPEG file: starts with 0x89 0x50"},
+        {"huge.tga", &HugeTga,
+         "huge.tga is too large: 60000 x 60000 pixels; at most 100 megapixels can be loaded."},
+        {"picture.xyz", &Noise, "Unknown picture file extension (.xyz)"},
+        {"picture", &Noise, "Unknown picture file extension (.)"},
+        {"no-width.emf",
+         [](const QTemporaryDir&) {
+             return test::QuadrantEmf({64, 48}, {0, 48}, Colours);
+         },
+         "Floating point division by zero"},
+        {"no-size.emf",
+         [](const QTemporaryDir&) {
+             return test::QuadrantEmf({64, 48}, {0, 0}, Colours);
+         },
+         "Invalid floating point operation"},
+    };
+    Press("ToolButton1");
+    ClickTile(TileNextToGap());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Steps() == "Steps = 1"; }, 2000));
+    const Snapshot before = Take();
+    for (const FailingFile& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = Folder.filePath(file.name);
+        test::WriteFile(path, file.bytes(Folder));
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(LoadThroughDialog(path), file.message);
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_TRUE(Take() == before);
+    }
+    const QString clockText = Clock();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clock() != clockText; }, 1500)) << "the clock stopped";
+}
+
+TEST_F(Form1Test, ALoadWhileATileSlidesDropsTheSlide)
+{
+    const QString path = Folder.filePath("photo.png");
+    ASSERT_TRUE(CoordinatePicture({300, 300}).save(path));
+    Press("ToolButton1");
+    ClickTile(TileNextToGap());
+    ASSERT_TRUE(Form.Board().State().BoardLocked) << "no slide under way";
+    Form.LoadPictureFile(path);
+    QTest::qWait(300);
+    EXPECT_EQ(Steps(), "Steps = 0");
+    for (int t = 1; t <= CellCount; ++t)
+        EXPECT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << "tile " << t;
+    EXPECT_TRUE(Form.Board().State().BoardLocked);
+    EXPECT_EQ(BoardPicture(), Rgb(Form.LoadedPicture()->Image()));
     ExpectClicksIgnored();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace tavolux {
+
+// A decoded picture with its width and height as the file declares them. They are the image's
+// size, except for an enhanced metafile whose frame is 0 pixels wide or high (or both): its image
+// is null, and the size still tells which side is 0.
+struct DecodedPicture
+{
+    QImage image;
+    QSize size;
+};
+
+} // namespace tavolux
