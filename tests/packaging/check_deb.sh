@@ -2,11 +2,11 @@
 # Builds the Debian package with CPack and checks its control data: the run-time dependencies
 # that dpkg-shlibdeps finds in the binary, those it cannot see, and the files that the desktop needs.
 set -euo pipefail
-build_dir=$1 out_dir=$2 dpkg_deb=$3
+cpack=$1 build_dir=$2 out_dir=$3 dpkg_deb=$4
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out_dir" >/dev/null
+"$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out_dir" >/dev/null
 debs=("$out_dir"/tavolux_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: expected one tavolux_*.deb in $out_dir"; exit 1; }
 deb=${debs[0]}

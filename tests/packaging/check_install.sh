@@ -3,12 +3,13 @@
 # the game: the program, a valid desktop entry and AppStream data, the icon at every size, and
 # the licence and credit files.
 set -euo pipefail
-build_dir=$1 root=$2 desktop_file_validate=$3 appstreamcli=$4
+cmake=$1 build_dir=$2 desktop_file_validate=$3 appstreamcli=$4
 app_id=org.tavolux.Tavolux
 prefix=/usr
 
-rm -rf "$root"
-DESTDIR="$root" cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" "$cmake" --install "$build_dir" --prefix "$prefix" >/dev/null
 share="$root$prefix/share"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -44,5 +45,4 @@ for file in LICENSE CREDITS.md pictures/SOURCES.md; do
 done
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$doc/LICENSE" || fail "LICENSE is not the GPL"
 
-[ "$failures" -eq 0 ] && echo "install tree under $root is complete"
 exit "$failures"
