@@ -1,0 +1,19 @@
+#include "LinkChange.h"
+
+#include "BitmapHolder.h"
+
+namespace tavolux {
+
+TLinkChange::~TLinkChange()
+{
+    if (Holder)
+        Holder->RemoveLink(this);
+}
+
+void TLinkChange::Change()
+{
+    if (OnChange)
+        OnChange(Holder);
+}
+
+} // namespace tavolux

@@ -1,0 +1,87 @@
+#include "Bitmap.h"
+
+#include <QPainter>
+
+namespace tavolux {
+
+TBitmap::TBitmap(QObject* parent) : QObject(parent), FCanvas(FImage, [this] { Changed(); }) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int width)
+{
+    SetSize(width, FHeight);
+}
+
+void TBitmap::SetHeight(int height)
+{
+    SetSize(FWidth, height);
+}
+
+void TBitmap::SetSize(int width, int height)
+{
+    FWidth = std::max(width, 0);
+    FHeight = std::max(height, 0);
+    if (Empty()) {
+        FImage = QImage();
+    } else {
+        QImage resized(FWidth, FHeight, FFormat);
+        resized.fill(Qt::white);
+        if (!FImage.isNull()) {
+            QPainter painter(&resized);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, FImage);
+        }
+        FImage = resized;
+    }
+    Changed();
+}
+
+void TBitmap::Assign(const TBitmap* source)
+{
+    if (source == this)
+        return;
+    if (source) {
+        FWidth = source->FWidth;
+        FHeight = source->FHeight;
+        FFormat = source->FFormat;
+        FImage = source->FImage;
+    } else {
+        FWidth = 0;
+        FHeight = 0;
+        FImage = QImage();
+    }
+    Changed();
+}
+
+void TBitmap::Assign(const QImage& image)
+{
+    FWidth = image.width();
+    FHeight = image.height();
+    FImage = image;
+    // QPainter cannot draw on images with a colour table, and the canvas must be able to.
+    if (FImage.format() == QImage::Format_Mono || FImage.format() == QImage::Format_MonoLSB ||
+        FImage.format() == QImage::Format_Indexed8)
+        FImage.convertTo(FImage.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (!FImage.isNull())
+        FFormat = FImage.format();
+    Changed();
+}
+
+void TBitmap::SetPixelFormat24()
+{
+    if (FFormat == QImage::Format_RGB888)
+        return;
+    FFormat = QImage::Format_RGB888;
+    if (!FImage.isNull()) {
+        FImage.convertTo(FFormat);
+        Changed();
+    }
+}
+
+void TBitmap::Changed()
+{
+    emit OnChange(this);
+}
+
+} // namespace tavolux

@@ -1,0 +1,89 @@
+#include "AboutUnit.h"
+#include "ModalCloser.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace tavolux;
+
+namespace {
+
+// Stands in for the desktop's browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> Opened;
+
+public slots:
+    void Open(const QUrl& url) { Opened.append(url); }
+};
+
+TEST(AboutBox, ShowsTheProductAndItsCredits)
+{
+    TAboutBox box;
+    EXPECT_EQ(box.windowTitle(), "About");
+    EXPECT_EQ(box.size(), QSize(253, 233));
+    EXPECT_EQ(box.findChild<QLabel*>("ProductName")->text(), "Tavolux");
+    EXPECT_EQ(box.findChild<QLabel*>("Version")->text(), "Version 1.0");
+    EXPECT_EQ(box.findChild<QLabel*>("Comments")->text(), "Freeware");
+    EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "Uses:");
+    const QString credit = box.findChild<QLabel*>("Label1")->text();
+    for (const char* library : {"Qt", "ImageMagick", "libemf2svg"})
+        EXPECT_TRUE(credit.contains(library)) << library;
+    EXPECT_TRUE(box.findChild<QLabel*>("Label4")->text().endsWith(HomePageAddress));
+    EXPECT_LT(std::strlen(HomePageAddress), 80u);
+    EXPECT_FALSE(box.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
+}
+
+TEST(AboutBox, EnterClosesAsOkButEscapeDoesNot)
+{
+    TAboutBox box;
+    int result = -1;
+    QTimer::singleShot(0, &box, [&] {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    result = box.exec();
+    EXPECT_EQ(result, QDialog::Accepted);
+}
+
+TEST(AboutBox, EachLinkClickOpensTheAddressOnce)
+{
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("https", &browser, "Open");
+    TAboutBox box;
+    box.show();
+    auto* link = box.findChild<QLabel*>("Label4");
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(browser.Opened.size(), 2);
+    EXPECT_EQ(browser.Opened[0], QUrl(HomePageAddress));
+    EXPECT_TRUE(box.isVisible());
+}
+
+TEST(AboutBox, ReappearsWhereItWasClosed)
+{
+    TAboutBox box;
+    {
+        ModalCloser closer([](QDialog& dialog) { dialog.move(100, 120); });
+        box.exec();
+    }
+    ModalCloser again([](QDialog& dialog) { EXPECT_EQ(dialog.pos(), QPoint(100, 120)); });
+    box.exec();
+    EXPECT_EQ(again.Seen(), 1);
+}
+
+} // namespace
+
+#include "AboutUnitTest.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+namespace tavolux {
+
+// The maker's web page, shown in the About box and opened by a click on it.
+inline constexpr char HomePageAddress[] = "https://tavolux.org/";
+
+// The About box: the product's name, version and credits, and the link to the maker's page.
+// OK (or Enter) and the title bar close it; Escape does not. It opens centred on the screen the
+// first time and where it was last closed afterwards.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+    void Label4Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TAboutBox> ui;
+};
+
+} // namespace tavolux

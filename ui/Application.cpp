@@ -1,0 +1,35 @@
+#include "Application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace tavolux {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tavolux"));
+    setDesktopFileName(QStringLiteral("tavolux"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tavolux.svg")));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, applicationName(), message, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace tavolux

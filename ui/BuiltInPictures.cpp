@@ -1,0 +1,44 @@
+#include "BuiltInPictures.h"
+
+#include "BoardGeometry.h"
+#include "ImageList.h"
+
+#include <QImage>
+#include <QResource>
+
+#include <stdexcept>
+
+namespace tavolux {
+
+const std::array<QString, BuiltInPictureCount> BuiltInPictureNames = {
+    QStringLiteral("Fly"), QStringLiteral("Maple"), QStringLiteral("New Year"),
+    QStringLiteral("Apples"), QStringLiteral("Fungus")};
+
+namespace {
+
+constexpr int BytesPerPixel = 3;
+
+// The stores are cut at build time and embedded uncompressed: their images point straight into
+// the program's resource data, which lasts as long as the program.
+void LoadStore(const QString& path, int count, TImageList& store)
+{
+    const QResource resource(path);
+    const QSize size = store.ImageSize();
+    const qint64 imageBytes = qint64{BytesPerPixel} * size.width() * size.height();
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != imageBytes * count)
+        throw std::runtime_error("The built-in pictures are missing or damaged.");
+    for (int i = 0; i < count; ++i)
+        store.Add(QImage(resource.data() + imageBytes * i, size.width(), size.height(),
+                         BytesPerPixel * size.width(), QImage::Format_RGB888));
+}
+
+} // namespace
+
+void LoadBuiltInPictures(TImageList& tiles, TImageList& previews)
+{
+    LoadStore(QStringLiteral(":/stores/tiles.rgb"), CellCount * BuiltInPictureCount, tiles);
+    LoadStore(QStringLiteral(":/stores/previews.rgb"), BuiltInPictureCount, previews);
+}
+
+} // namespace tavolux

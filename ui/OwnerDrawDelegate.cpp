@@ -1,0 +1,37 @@
+#include "OwnerDrawDelegate.h"
+
+#include "ListBox.h"
+
+#include <QPainter>
+
+namespace tavolux {
+
+OwnerDrawDelegate::OwnerDrawDelegate(TListBox& list) : QAbstractItemDelegate(&list), List(list) {}
+
+void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const
+{
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QPalette& palette = List.palette();
+    painter->save();
+    // The view hands over a smoothing painter; the rows stretch their pictures plainly.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setBrush(palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(List.font());
+    List.DrawItem(index.row(), option.rect, option.state, *painter);
+    painter->restore();
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.backgroundColor = palette.color(selected ? QPalette::Highlight : QPalette::Base);
+        List.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, &List);
+    }
+}
+
+QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width(), List.ItemHeight()};
+}
+
+} // namespace tavolux

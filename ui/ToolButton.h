@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QToolButton>
+
+namespace tavolux {
+
+// A tool button whose caption may be padded with blanks. The blanks are left out of the drawing,
+// where the style would count them and elide a caption that fits the button.
+class TToolButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit TToolButton(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tavolux

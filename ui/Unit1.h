@@ -1,0 +1,94 @@
+#pragma once
+
+#include "BoardView.h"
+#include "ClockRandomSource.h"
+#include "ImageList.h"
+#include "PuzzleBoard.h"
+
+#include <QStyle>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QTimer;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace tavolux {
+
+class TAboutBox;
+class TBitmap;
+class TListBox;
+class TPaneles;
+
+// The main window: tool bar, picture pane, board and status bar. It is the board's view and
+// forwards the player's commands and the timer ticks to the puzzle logic.
+class TForm1 : public QWidget, public BoardView
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The dialog that About shows; the program creates it after this window.
+    void SetAboutBox(TAboutBox* aboutBox) { AboutBox = aboutBox; }
+
+    PuzzleBoard& Board() { return FBoard; }
+    const TImageList& TileStore() const { return ImageList1; }
+    const TImageList& PreviewStore() const { return ImageList2; }
+    TPaneles& TileControl(int tile) const { return *Tiles.at(static_cast<std::size_t>(tile - 1)); }
+    // Null until the window is first shown.
+    TBitmap* LoadedPicture() const { return WorkBitmap.get(); }
+
+    void PlaceTile(int tile, int left, int top) override;
+    TilePosition PositionOfTile(int tile) const override;
+    void ShowGapTile(bool visible) override;
+    void ShowStepsText(const std::string& text) override;
+    void ShowClockText(const std::string& text) override;
+    void SwitchSlideTimer(bool on) override;
+    void SwitchClockTimer(bool on) override;
+    void ShowMessage(const std::string& text) override;
+
+    void FormShow();
+    void Paneles1Click(int tile);
+    void Move();
+    void ToolButton1Click();
+    void ToolButton3Click();
+    void ToolButton7Click();
+    void ToolButton9Click();
+    void Timer2Timer();
+    void ListBox1Click();
+    void ListBox1DrawItem(TListBox& control, int index, const QRect& rect, QStyle::State state,
+                          QPainter& canvas);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FillPictureList();
+    void ShowBuiltInPicture();
+    void CentreOnDesktop();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    // Tile t is shown by Tiles[t - 1], the control Paneles<t>.
+    std::array<TPaneles*, CellCount> Tiles{};
+    QTimer* Timer1;
+    QTimer* Timer2;
+    TImageList ImageList1;
+    TImageList ImageList2;
+    ClockRandomSource Random;
+    PuzzleBoard FBoard;
+    // The picture list's thumbnails, one per row. They and WorkBitmap live as long as the
+    // window: a close that the session calls off leaves the window fully usable.
+    std::vector<std::unique_ptr<TBitmap>> Thumbnails;
+    std::unique_ptr<TBitmap> WorkBitmap;
+    TAboutBox* AboutBox = nullptr;
+    bool Shown = false;
+};
+
+} // namespace tavolux
