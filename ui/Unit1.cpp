@@ -3,7 +3,12 @@
 #include "AboutUnit.h"
 #include "Bitmap.h"
 #include "BuiltInPictures.h"
+#include "LoadGeometry.h"
+#include "OpenPictureDialog.h"
 #include "Paneles.h"
+#include "PictureError.h"
+#include "PictureLoader.h"
+#include "ResizeBitmap.h"
 #include "ToolButton.h"
 #include "ui_Unit1.h"
 
@@ -17,8 +22,9 @@ namespace tavolux {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)),
-      Timer2(new QTimer(this)), ImageList1({CellSize, CellSize}),
-      ImageList2({PreviewSide, PreviewSide}), FBoard(*this, Random)
+      Timer2(new QTimer(this)), OpenPictureDialog1(new TOpenPictureDialog(this)),
+      ImageList1({CellSize, CellSize}), ImageList2({PreviewSide, PreviewSide}),
+      FBoard(*this, Random)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -40,6 +46,7 @@ TForm1::TForm1(QWidget* parent)
 
     connect(ui->ToolButton1, &TToolButton::clicked, this, &TForm1::ToolButton1Click);
     connect(ui->ToolButton3, &TToolButton::clicked, this, &TForm1::ToolButton3Click);
+    connect(ui->ToolButton5, &TToolButton::clicked, this, &TForm1::ToolButton5Click);
     connect(ui->ToolButton7, &TToolButton::clicked, this, &TForm1::ToolButton7Click);
     connect(ui->ToolButton9, &TToolButton::clicked, this, &TForm1::ToolButton9Click);
     connect(ui->ListBox1, &TListBox::OnClick, this, &TForm1::ListBox1Click);
@@ -205,6 +212,54 @@ void TForm1::ToolButton1Click()
 void TForm1::ToolButton3Click()
 {
     FBoard.ToolButton3Click();
+}
+
+void TForm1::ToolButton5Click()
+{
+    if (!OpenPictureDialog1->Execute(this))
+        return;
+    const QImage picture = LoadPicture(OpenPictureDialog1->FileName());
+    WorkBitmap->SetWidth(picture.width());
+    WorkBitmap->SetHeight(picture.height());
+    if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
+        throw PictureError("There is not enough memory for this picture.");
+    WorkBitmap->Canvas().Draw(0, 0, picture);
+
+    // A picture too large to scale goes on at its own size.
+    const QSize scaled = ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height());
+    ResizeBitmap(*WorkBitmap, scaled.width(), scaled.height());
+    TBitmap& preview = ui->Image1->Picture();
+    ui->Image1->Clear();
+    preview.Assign(WorkBitmap.get());
+
+    const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()});
+    WorkBitmap->SetWidth(BoardPictureSide);
+    WorkBitmap->SetHeight(BoardPictureSide);
+    WorkBitmap->Canvas().CopyRect(QRect(0, 0, BoardPictureSide, BoardPictureSide), preview.Canvas(),
+                                  square);
+    ui->Image1->Clear();
+    preview.Assign(WorkBitmap.get());
+
+    // Nothing has run the event loop since the dialog closed, so a slide cannot have moved
+    // since; from here on it must not.
+    FBoard.CancelSlide();
+    FBoard.ResetBoard();
+    CutLoadedPicture();
+    FBoard.FinishPictureChange();
+}
+
+void TForm1::CutLoadedPicture()
+{
+    TBitmap tile;
+    tile.SetPixelFormat24();
+    tile.SetWidth(CellSize);
+    tile.SetHeight(CellSize);
+    for (int column = 0; column < BoardSide; ++column)
+        for (int row = 0; row < BoardSide; ++row) {
+            tile.Canvas().CopyRect(QRect(0, 0, CellSize, CellSize), WorkBitmap->Canvas(),
+                                   QRect(CellSize * column, CellSize * row, CellSize, CellSize));
+            TileControl(BoardSide * row + column + 1).setBitmap(&tile);
+        }
 }
 
 void TForm1::ToolButton7Click()

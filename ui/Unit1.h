@@ -23,6 +23,7 @@ namespace tavolux {
 class TAboutBox;
 class TBitmap;
 class TListBox;
+class TOpenPictureDialog;
 class TPaneles;
 
 // The main window: tool bar, picture pane, board and status bar. It is the board's view and
@@ -44,6 +45,7 @@ public:
     TPaneles& TileControl(int tile) const { return *Tiles.at(static_cast<std::size_t>(tile - 1)); }
     // Null until the window is first shown.
     TBitmap* LoadedPicture() const { return WorkBitmap.get(); }
+    TOpenPictureDialog& PictureDialog() const { return *OpenPictureDialog1; }
 
     void PlaceTile(int tile, int left, int top) override;
     TilePosition PositionOfTile(int tile) const override;
@@ -59,6 +61,7 @@ public:
     void Move();
     void ToolButton1Click();
     void ToolButton3Click();
+    void ToolButton5Click();
     void ToolButton7Click();
     void ToolButton9Click();
     void Timer2Timer();
@@ -72,6 +75,7 @@ protected:
 private:
     void FillPictureList();
     void ShowBuiltInPicture();
+    void CutLoadedPicture();
     void CentreOnDesktop();
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -79,6 +83,7 @@ private:
     std::array<TPaneles*, CellCount> Tiles{};
     QTimer* Timer1;
     QTimer* Timer2;
+    TOpenPictureDialog* OpenPictureDialog1;
     TImageList ImageList1;
     TImageList ImageList2;
     ClockRandomSource Random;

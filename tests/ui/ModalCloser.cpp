@@ -1,6 +1,7 @@
 #include "ModalCloser.h"
 
 #include <QApplication>
+#include <QFileDialog>
 
 ModalCloser::ModalCloser(std::function<void(QDialog&)> inspect, int result)
     : Inspect(std::move(inspect)), Result(result)
@@ -13,7 +14,7 @@ ModalCloser::ModalCloser(std::function<void(QDialog&)> inspect, int result)
 void ModalCloser::Poll()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible())
+    if (dialog == nullptr || !dialog->isVisible() || qobject_cast<QFileDialog*>(dialog) != nullptr)
         return;
     ++FSeen;
     Inspect(*dialog);

@@ -6,7 +6,8 @@
 #include <functional>
 
 // Waits for the next modal window, hands it to inspect and closes it with done(result), so that
-// a test can drive code that shows a modal dialog and returns when the dialog closes.
+// a test can drive code that shows a modal dialog and returns when the dialog closes. File
+// dialogs are left to the test.
 class ModalCloser : public QObject
 {
 public:

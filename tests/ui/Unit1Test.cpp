@@ -5,10 +5,14 @@
 #include "Image.h"
 #include "ListBox.h"
 #include "ModalCloser.h"
+#include "OpenPictureDialog.h"
 #include "Paneles.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -117,8 +121,36 @@ protected:
         EXPECT_EQ(Steps(), steps);
     }
 
+    // Answers the next open-picture dialog with path, or cancels it when path is empty.
+    void AnswerPictureDialog(const QString& path)
+    {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(&Form.PictureDialog(), &TOpenPictureDialog::Shown,
+                                       [connection, path](QFileDialog* dialog) {
+                                           QObject::disconnect(*connection);
+                                           QTimer::singleShot(0, dialog, [dialog, path] {
+                                               if (path.isEmpty()) {
+                                                   dialog->reject();
+                                                   return;
+                                               }
+                                               dialog->selectFile(path);
+                                               static_cast<QDialog*>(dialog)->accept();
+                                           });
+                                       });
+    }
+    // The picture that the sixteen tiles at their home places form.
+    QImage BoardPicture()
+    {
+        QImage board(4 * CellSize, 4 * CellSize, QImage::Format_RGB888);
+        QPainter painter(&board);
+        for (int t = 1; t <= CellCount; ++t)
+            painter.drawImage(CellLeft(t), CellTop(t), Tile(t).Bitmap()->Image());
+        return board;
+    }
+
     TForm1 Form;
     TAboutBox About;
+    QTemporaryDir Folder;
 };
 
 TEST_F(Form1Test, StartsShowingTheFirstPictureLocked)
@@ -290,6 +322,77 @@ TEST_F(Form1Test, ListRowsDrawThumbnailAndName)
         EXPECT_GE(ink.top(), top + 18);
         EXPECT_LE(ink.bottom(), top + 18 + List().fontMetrics().height());
     }
+}
+
+TEST_F(Form1Test, LoadImageDuringAGameShowsTheCentredSquareLocked)
+{
+    // Green with a black band along the top and red and blue strips at the far left and right,
+    // which the centred square must leave out.
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (y < 12)
+                photo.setPixel(x, y, qRgb(0, 0, 0));
+            else if (x < 60)
+                photo.setPixel(x, y, qRgb(255, 0, 0));
+            else if (x >= 580)
+                photo.setPixel(x, y, qRgb(0, 0, 255));
+    const QString path = Folder.filePath("landscape.PNG");
+    ASSERT_TRUE(photo.save(path, "PNG"));
+
+    Press("ToolButton1");
+    AnswerPictureDialog(path);
+    Press("ToolButton5");
+
+    EXPECT_EQ(Steps(), "Steps = 0");
+    EXPECT_EQ(Clock(), "Time: 0 sec");
+    EXPECT_TRUE(Tile(GapTile).isVisible());
+    EXPECT_EQ(List().currentRow(), 0);
+    const QImage square = Rgb(Form.LoadedPicture()->Image());
+    ASSERT_EQ(square.size(), QSize(280, 280));
+    EXPECT_EQ(Rgb(Child<TImage>("Image1").Picture().Image()), square);
+    EXPECT_EQ(BoardPicture(), square);
+    // Scaled to 373 x 280 without blending, then columns 46 ... 325: the band (12 rows of 480,
+    // so 7 of 280) stays, the side strips go.
+    for (int y = 0; y < 280; ++y)
+        for (int x = 0; x < 280; ++x) {
+            const QRgb expected = y < 7 ? qRgb(0, 0, 0) : qRgb(0, 255, 0);
+            if (square.pixel(x, y) != expected) {
+                ADD_FAILURE() << "pixel " << x << "," << y;
+                return;
+            }
+        }
+    ExpectClicksIgnored();
+}
+
+TEST_F(Form1Test, CancelledLoadImageLeavesTheGameRunning)
+{
+    Press("ToolButton1");
+    const QImage before = BoardPicture();
+    AnswerPictureDialog({});
+    Press("ToolButton5");
+    EXPECT_FALSE(Tile(GapTile).isVisible());
+    EXPECT_EQ(BoardPicture(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clock() == "Time: 1 sec"; }, 2000));
+}
+
+TEST_F(Form1Test, AFileOfUnknownTypeIsReportedAndChangesNothing)
+{
+    const QString path = Folder.filePath("picture.xyz");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    QString text;
+    ModalCloser closer([&](QDialog& dialog) { text = dynamic_cast<QMessageBox&>(dialog).text(); });
+    AnswerPictureDialog(path);
+    Press("ToolButton5");
+    EXPECT_EQ(closer.Seen(), 1);
+    EXPECT_EQ(text, "Unknown picture file extension (.xyz)");
+    EXPECT_EQ(Clock(), "");
+    ExpectShowingPicture(0);
 }
 
 // Counts the paint events of every widget of a window and where they fell.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace tavolux {
+
+// The families of decoders behind the registry's entries.
+enum class PictureDecoder
+{
+    QtReader, // Qt's QImageReader with the format forced
+    Magick,   // ImageMagick with the coder forced
+    Wmf,      // Windows metafile, drawn by ImageMagick
+    Emf       // Enhanced metafile, converted to SVG by a separate process
+};
+
+// Which decoder reads a file type, and whether the picture keeps its transparency. Pictures that
+// do not keep it are made opaque: each pixel shows the colour stored for it, whatever its alpha.
+struct PictureReader
+{
+    PictureDecoder decoder;
+    const char* format; // Qt format name or ImageMagick coder; unused by the metafile decoders
+    bool keepsTransparency;
+};
+
+// One registration: a file extension (lower case, no dot), its description and its reader.
+struct PictureFormat
+{
+    QString extension;
+    QString description;
+    PictureReader reader;
+};
+
+} // namespace tavolux

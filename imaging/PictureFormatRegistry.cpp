@@ -1,0 +1,150 @@
+#include "PictureFormatRegistry.h"
+
+#include <array>
+#include <ranges>
+
+namespace tavolux {
+
+namespace {
+
+constexpr PictureReader QtOpaque(const char* format)
+{
+    return {PictureDecoder::QtReader, format, false};
+}
+
+constexpr PictureReader MagickOpaque(const char* coder)
+{
+    return {PictureDecoder::Magick, coder, false};
+}
+
+// One format of the image pack. Its general and its own entries use the same readers, one per
+// extension, chosen from measurements of every decoder available here.
+struct PackFormat
+{
+    const char* name;
+    std::vector<std::pair<const char*, PictureReader>> extensions;
+    bool hasOwnEntries;
+};
+
+std::vector<PackFormat> PackFormats()
+{
+    return {
+        {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}, false},
+        {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}, false},
+        {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}, false},
+        {"Tagged Image File Format",
+         {{"tif", QtOpaque("tiff")}, {"tiff", QtOpaque("tiff")}},
+         false},
+        {"JPEG 2000 Image",
+         {{"jp2", MagickOpaque("JP2")},
+          {"j2k", MagickOpaque("J2K")},
+          {"j2c", MagickOpaque("J2K")},
+          {"jpx", MagickOpaque("JP2")},
+          {"jpc", MagickOpaque("J2K")}},
+         false},
+        {"Portable Bit Map", {{"pbm", QtOpaque("pbm")}}, false},
+        {"Portable Gray Map", {{"pgm", QtOpaque("pgm")}}, false},
+        {"Portable Pixel Map", {{"ppm", QtOpaque("ppm")}}, false},
+        {"Portable Arbitrary Map", {{"pam", MagickOpaque("PAM")}}, false},
+        {"Portable Float Map", {{"pfm", MagickOpaque("PFM")}}, false},
+        // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
+        // wrong colours for some without an error.
+        {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}, true},
+        {"DirectDraw Surface", {{"dds", MagickOpaque("DDS")}}, true},
+        {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}, true},
+        {"Joint Photographic Experts Group Image",
+         {{"jpg", QtOpaque("jpeg")},
+          {"jpeg", QtOpaque("jpeg")},
+          {"jfif", QtOpaque("jpeg")},
+          {"jpe", QtOpaque("jpeg")},
+          {"jif", QtOpaque("jpeg")}},
+         true},
+        {"Portable Network Graphics", {{"png", QtOpaque("png")}}, true},
+        {"Multiple Network Graphics", {{"mng", QtOpaque("mng")}}, true},
+        {"JPEG Network Graphics", {{"jng", MagickOpaque("JNG")}}, true},
+        {"Windows Bitmap Image", {{"bmp", QtOpaque("bmp")}, {"dib", QtOpaque("bmp")}}, true},
+    };
+}
+
+// The order in which the pack registers its formats under their own names.
+constexpr std::array OwnEntryOrder{
+    "Truevision Targa Image",
+    "DirectDraw Surface",
+    "JPEG Network Graphics",
+    "Multiple Network Graphics",
+    "Graphics Interchange Format",
+    "Portable Network Graphics",
+    "Joint Photographic Experts Group Image",
+    "Windows Bitmap Image",
+};
+
+const QString GeneralReaderDescription = QStringLiteral("Imaging Graphic AllInOne");
+
+QString Pattern(const QString& extension)
+{
+    return QStringLiteral("*.") + extension;
+}
+
+} // namespace
+
+PictureFormatRegistry::PictureFormatRegistry()
+{
+    // Metafiles and icons are drawn with their transparency; they are the program's own entries.
+    FFormats = {
+        {"wmf", "Metafiles", {PictureDecoder::Wmf, "WMF", true}},
+        {"emf", "Enhanced Metafiles", {PictureDecoder::Emf, "", true}},
+        {"ico", "Icons", {PictureDecoder::QtReader, "ico", true}},
+        {"bmp", "Bitmaps", QtOpaque("bmp")},
+    };
+
+    const std::vector<PackFormat> pack = PackFormats();
+    for (const PackFormat& format : pack | std::views::reverse)
+        for (const auto& [extension, reader] : format.extensions)
+            FFormats.push_back({extension, GeneralReaderDescription, reader});
+
+    for (const char* name : OwnEntryOrder) {
+        const auto format = std::ranges::find_if(
+            pack, [name](const PackFormat& f) { return qstrcmp(f.name, name) == 0; });
+        for (const auto& [extension, reader] : format->extensions)
+            FFormats.push_back({extension, format->name, reader});
+    }
+}
+
+const PictureFormatRegistry& PictureFormatRegistry::Instance()
+{
+    static const PictureFormatRegistry registry;
+    return registry;
+}
+
+std::optional<PictureFormat> PictureFormatRegistry::Find(const QString& extension) const
+{
+    for (const PictureFormat& format : FFormats | std::views::reverse)
+        if (format.extension.compare(extension, Qt::CaseInsensitive) == 0)
+            return format;
+    return std::nullopt;
+}
+
+QStringList PictureFormatRegistry::FileFilters() const
+{
+    QStringList patterns;
+    QStringList filters;
+    for (const PictureFormat& format : FFormats | std::views::reverse) {
+        const QString pattern = Pattern(format.extension);
+        patterns << pattern;
+        filters << QStringLiteral("%1 (%2)").arg(format.description, pattern);
+    }
+    const QString all = patterns.join(u';');
+    filters.prepend(QStringLiteral("All (%1)").arg(all));
+    return filters;
+}
+
+QStringList PictureFormatRegistry::FilterPatterns(const QString& filter)
+{
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    return filter.mid(open + 1, close - open - 1).split(u';', Qt::SkipEmptyParts);
+}
+
+} // namespace tavolux

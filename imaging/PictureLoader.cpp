@@ -1,0 +1,80 @@
+#include "PictureLoader.h"
+
+#include "MagickPictureDecoder.h"
+#include "MetafileDecoder.h"
+#include "PictureError.h"
+#include "PictureFormatRegistry.h"
+#include "QtPictureDecoder.h"
+
+#include <QFileInfo>
+
+namespace tavolux {
+
+namespace {
+
+// Keeps each pixel's stored colour and drops its alpha. Qt's readers give straight (not
+// premultiplied) alpha, so the colours are still there to keep.
+QImage MakeOpaque(QImage picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    if (picture.format() == QImage::Format_Indexed8) {
+        QList<QRgb> colours = picture.colorTable();
+        for (QRgb& colour : colours)
+            colour = qRgb(qRed(colour), qGreen(colour), qBlue(colour));
+        picture.setColorTable(colours);
+        return picture;
+    }
+    picture.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
+    return picture;
+}
+
+QImage Decode(const PictureReader& reader, const QString& path, const QString& fileName)
+{
+    switch (reader.decoder) {
+    case PictureDecoder::QtReader:
+        return DecodeWithQt(path, reader.format, fileName);
+    case PictureDecoder::Magick:
+        return DecodeWithMagick(path, reader.format, fileName);
+    case PictureDecoder::Wmf:
+        return DecodeWmf(path, fileName);
+    case PictureDecoder::Emf:
+        return DecodeEmf(path, fileName);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QImage LoadPicture(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
+    const QString extension = info.suffix();
+    const std::optional<PictureFormat> format =
+        extension.isEmpty() ? std::nullopt : PictureFormatRegistry::Instance().Find(extension);
+    if (!format)
+        throw PictureError(
+            QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
+
+    if (!info.exists())
+        throw PictureError(
+            QStringLiteral("Cannot open %1: the file does not exist.").arg(fileName).toStdString());
+    if (!info.isFile())
+        throw PictureError(
+            QStringLiteral("Cannot open %1: it is not a file.").arg(fileName).toStdString());
+    if (info.size() == 0)
+        throw PictureError(
+            QStringLiteral("Cannot read %1: the file is empty.").arg(fileName).toStdString());
+
+    QImage picture = Decode(format->reader, path, fileName);
+    return format->reader.keepsTransparency ? picture : MakeOpaque(std::move(picture));
+}
+
+} // namespace tavolux

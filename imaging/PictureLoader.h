@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace tavolux {
+
+// Decodes a picture file with the reader that the format registry gives for its extension (the
+// last registration of the extension, compared without regard to case).
+//
+// Pictures of the image pack's readers come back opaque: every pixel has the colour that the file
+// stores for it. Icons and metafiles keep their transparency and are meant to be drawn over the
+// caller's earlier content. An enhanced metafile with an empty frame gives a null image (0 x 0).
+//
+// Throws PictureError, whose message is meant for the player, for an unknown extension, a file
+// that cannot be read, a picture larger than PictureLimits::MaxPixels, or data that cannot be
+// decoded.
+QImage LoadPicture(const QString& path);
+
+} // namespace tavolux

@@ -1,0 +1,250 @@
+#include "FixtureTools.h"
+#include "MetafileWriter.h"
+#include "PictureError.h"
+#include "PictureLoader.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace tavolux::test {
+namespace {
+
+const Quadrants Colours{QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow)};
+
+QByteArray LittleEndian(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    write(out);
+    return bytes;
+}
+
+QByteArray BigEndian(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    write(out);
+    return bytes;
+}
+
+// A real picture made by ImageMagick, as the base of the damaged ones.
+QByteArray Converted(const QTemporaryDir& dir, const QString& coder, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    RunTool(QStringLiteral(MAGICK_CONVERT),
+            {"-size", "300x200", "plasma:fractal", "-seed", "7", coder + ':' + path});
+    return ReadFile(path);
+}
+
+// The PNG's IHDR chunk declares another size, with its checksum mended so that only the size
+// is wrong.
+QByteArray PngDeclaring(QByteArray png, quint32 width, quint32 height)
+{
+    const QByteArray size = BigEndian([&](QDataStream& out) { out << width << height; });
+    png.replace(16, 8, size);
+    const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 17);
+    png.replace(29, 4, BigEndian([&](QDataStream& out) { out << crc; }));
+    return png;
+}
+
+// The JPEG's baseline frame header declares another size.
+QByteArray JpegDeclaring(QByteArray jpeg, quint16 width, quint16 height)
+{
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    jpeg.replace(frame + 5, 4, BigEndian([&](QDataStream& out) { out << height << width; }));
+    return jpeg;
+}
+
+QByteArray TgaDeclaring(quint16 width, quint16 height)
+{
+    return LittleEndian([&](QDataStream& out) {
+        out << quint8(0) << quint8(0) << quint8(2) << quint16(0) << quint16(0) << quint8(0)
+            << quint16(0) << quint16(0) << width << height << quint8(24) << quint8(0x20);
+        out << quint32(0xffffffff);
+    });
+}
+
+QByteArray PsdDeclaring(quint32 width, quint32 height)
+{
+    return BigEndian([&](QDataStream& out) {
+        out.writeRawData("8BPS", 4);
+        out << quint16(1) << quint32(0) << quint16(0) << quint16(3) << height << width << quint16(8)
+            << quint16(3) << quint32(0) << quint32(0) << quint32(0) << quint16(0);
+        out << quint32(0xffffffff);
+    });
+}
+
+QByteArray BmpDeclaring(qint32 width, qint32 height)
+{
+    return LittleEndian([&](QDataStream& out) {
+        out.writeRawData("BM", 2);
+        out << quint32(54 + 16) << quint32(0) << quint32(54);
+        out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0)
+            << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+        out << quint32(0xffffffff) << quint32(0) << quint32(0) << quint32(0);
+    });
+}
+
+struct HostileCase
+{
+    const char* name;
+    std::function<QByteArray(const QTemporaryDir&)> bytes;
+    const char* message;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostileFileTest : public testing::TestWithParam<HostileCase>
+{
+};
+
+TEST_P(HostileFileTest, FailsQuicklyWithItsMessage)
+{
+    const HostileCase& c = GetParam();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(c.name);
+    WriteFile(path, c.bytes(dir));
+    ASSERT_FALSE(HasFatalFailure());
+
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        LoadPicture(path);
+        ADD_FAILURE() << c.name << " was loaded";
+    } catch (const PictureError& error) {
+        EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_LT(clock.elapsed(), 3000) << c.name;
+}
+
+const QByteArray Noise = [] {
+    QByteArray bytes(4096, Qt::Uninitialized);
+    QRandomGenerator random(1234);
+    for (char& byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}();
+
+const HostileCase Cases[] = {
+    {"empty.png", [](const QTemporaryDir&) { return QByteArray(); },
+     "Cannot read empty.png: the file is empty."},
+    {"empty.tga", [](const QTemporaryDir&) { return QByteArray(); },
+     "Cannot read empty.tga: the file is empty."},
+    {"truncated.png",
+     [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "whole.png").left(400); },
+     "Cannot read truncated.png: Unable to read image data"},
+    {"truncated.psd",
+     [](const QTemporaryDir& dir) { return Converted(dir, "PSD", "whole.psd").left(100); },
+     "Cannot read truncated.psd: improper image header"},
+    {"truncated.emf",
+     [](const QTemporaryDir&) {
+         return QuadrantEmf({64, 48}, {64, 48}, Colours).left(60);
+     },
+     "Cannot read truncated.emf: the metafile cannot be converted"},
+    {"noise.jpg", [](const QTemporaryDir&) { return Noise; },
+     "Cannot read noise.jpg: Not a JPEG file: starts with 0x9f 0xeb"},
+    {"noise.tga", [](const QTemporaryDir&) { return Noise; },
+     "Cannot read noise.tga: improper image header"},
+    {"noise.jp2", [](const QTemporaryDir&) { return Noise; },
+     "Cannot read noise.jp2: Malformed JP2 file format: first box must be JPEG 2000 signature "
+     "box"},
+    {"noise.wmf", [](const QTemporaryDir&) { return Noise; },
+     "Cannot read noise.wmf: failed to scan file"},
+    {"noise.emf", [](const QTemporaryDir&) { return Noise; },
+     "Cannot read noise.emf: not an enhanced metafile"},
+    {"png-inside.jpg", [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "a.png"); },
+     "Cannot read png-inside.jpg: Not a JPEG file: starts with 0x89 0x50"},
+    {"png-inside.psd", [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "a.png"); },
+     "Cannot read png-inside.psd: improper image header"},
+    {"jpeg-inside.png", [](const QTemporaryDir& dir) { return Converted(dir, "JPEG", "a.jpg"); },
+     "Cannot read jpeg-inside.png: Unable to read image data"},
+    {"huge.png",
+     [](const QTemporaryDir& dir) {
+         return PngDeclaring(Converted(dir, "PNG", "a.png"), 20'000, 20'000);
+     },
+     "huge.png is too large: 20000 x 20000 pixels; at most 100 megapixels can be loaded."},
+    {"huge.jpg",
+     [](const QTemporaryDir& dir) {
+         return JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 65'000, 65'000);
+     },
+     "huge.jpg is too large: 65000 x 65000 pixels; at most 100 megapixels can be loaded."},
+    {"huge.tga", [](const QTemporaryDir&) { return TgaDeclaring(65'535, 65'535); },
+     "huge.tga is too large: 65535 x 65535 pixels; at most 100 megapixels can be loaded."},
+    {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(12'000, 12'000); },
+     "huge.psd is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
+    {"wider-than-imagemagick-takes.psd",
+     [](const QTemporaryDir&) { return PsdDeclaring(30'000, 1'000); },
+     "Cannot read wider-than-imagemagick-takes.psd: width or height exceeds limit"},
+    {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(12'000, 12'000); },
+     "huge.bmp is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
+    {"huge.mng",
+     [](const QTemporaryDir&) {
+         return BigEndian([](QDataStream& out) {
+             out.writeRawData("\x8aMNG\r\n\x1a\n", 8);
+             out << quint32(28);
+             out.writeRawData("MHDR", 4);
+             out << quint32(20'000) << quint32(20'000) << quint32(1) << quint32(1) << quint32(1)
+                 << quint32(0) << quint32(0) << quint32(0);
+         });
+     },
+     "huge.mng is too large: 20000 x 20000 pixels; at most 100 megapixels can be loaded."},
+    {"huge.emf",
+     [](const QTemporaryDir&) {
+         return QuadrantEmf({64, 48}, {200'000, 100'000}, Colours);
+     },
+     "huge.emf is too large: 200000 x 100000 pixels; at most 100 megapixels can be loaded."},
+    {"huge.wmf",
+     [](const QTemporaryDir&) {
+         return QuadrantWmf({30'000, 30'000}, Colours, 1);
+     },
+     "huge.wmf is too large: 2880000 x 2880000 pixels; at most 100 megapixels can be loaded."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<HostileCase>& info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .replace('.', '_')
+                                 .replace('-', '_')
+                                 .toStdString();
+                         });
+
+TEST(LoadPicture, NamesAnUnknownOrMissingExtension)
+{
+    const QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"picture.xyz", "Unknown picture file extension (.xyz)"},
+        {"picture", "Unknown picture file extension (.)"},
+        {"picture.webp", "Unknown picture file extension (.webp)"},
+        {"missing.png", "Cannot open missing.png: the file does not exist."},
+    };
+    WriteFile(dir.filePath("picture.xyz"), Noise);
+    WriteFile(dir.filePath("picture"), Noise);
+    QDir(dir.path()).mkdir("picture.webp");
+    for (const auto& c : cases) {
+        try {
+            LoadPicture(dir.filePath(c.name));
+            ADD_FAILURE() << c.name << " was loaded";
+        } catch (const PictureError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+    QDir(dir.path()).mkdir("folder.png");
+    EXPECT_THROW(LoadPicture(dir.filePath("folder.png")), PictureError);
+}
+
+} // namespace
+} // namespace tavolux::test

@@ -1,0 +1,90 @@
+#include "OpenPictureDialog.h"
+
+#include "PictureError.h"
+#include "PictureFormatRegistry.h"
+#include "PictureLoader.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace tavolux {
+
+namespace {
+
+constexpr int PreviewSide = 160;
+
+} // namespace
+
+TOpenPictureDialog::TOpenPictureDialog(QObject* parent) : QObject(parent) {}
+
+bool TOpenPictureDialog::Execute(QWidget* parent)
+{
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setModal(true);
+    if (!FInitialDir.isEmpty())
+        dialog.setDirectory(FInitialDir);
+
+    // File names are matched without regard to case, as the loader matches extensions.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    const QStringList filters = PictureFormatRegistry::Instance().FileFilters();
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    UseFilter(dialog, filters.first());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { UseFilter(dialog, filter); });
+
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setFixedSize(PreviewSide, PreviewSide);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+    else
+        dialog.layout()->addWidget(preview);
+    connect(&dialog, &QFileDialog::currentChanged, preview,
+            [preview](const QString& path) { ShowPreview(*preview, path); });
+
+    emit Shown(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FFileName = dialog.selectedFiles().constFirst();
+    FInitialDir = QFileInfo(FFileName).absolutePath();
+    return true;
+}
+
+// Qt's file dialog reads a filter's patterns as a list separated by blanks, but the registry's
+// filters join them with semicolons; the file list gets them one by one.
+void TOpenPictureDialog::UseFilter(QFileDialog& dialog, const QString& filter)
+{
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        model->setNameFilters(PictureFormatRegistry::FilterPatterns(filter));
+}
+
+void TOpenPictureDialog::ShowPreview(QLabel& preview, const QString& path)
+{
+    preview.clear();
+    const QFileInfo info(path);
+    if (!info.isFile() || !PictureFormatRegistry::Instance().Find(info.suffix()))
+        return;
+    QImage picture;
+    try {
+        picture = LoadPicture(path);
+    } catch (const PictureError&) {
+        // A file that cannot be read shows no preview; choosing it gives the message.
+        return;
+    }
+    if (picture.isNull())
+        return;
+    const QSize fitted = picture.size().boundedTo(preview.contentsRect().size());
+    preview.setPixmap(
+        QPixmap::fromImage(picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+} // namespace tavolux
