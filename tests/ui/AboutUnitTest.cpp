@@ -37,7 +37,7 @@ TEST(AboutBox, ShowsTheProductAndItsCredits)
     EXPECT_EQ(box.findChild<QLabel*>("Comments")->text(), "Freeware");
     EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "Uses:");
     const QString credit = box.findChild<QLabel*>("Label1")->text();
-    for (const char* library : {"Qt", "ImageMagick", "libemf2svg"})
+    for (const char* library : {"Qt", "ImageMagick", "libwmf", "emf2svg"})
         EXPECT_TRUE(credit.contains(library)) << library;
     EXPECT_TRUE(box.findChild<QLabel*>("Label4")->text().endsWith(HomePageAddress));
     EXPECT_LT(std::strlen(HomePageAddress), 80u);
