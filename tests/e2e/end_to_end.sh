@@ -33,6 +33,17 @@ done
 [ "$(xdotool getwindowname "$window")" = "Tavolux" ] || fail "wrong window title"
 sleep 0.5
 
+# Runs a check again and again for up to five seconds, until it passes: the program answers
+# within a frame or two, but a busy machine may delay it.
+eventually() {
+    local attempt
+    for attempt in $(seq 1 25); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
@@ -54,18 +65,22 @@ gap_cell() {
 
 [ -z "$(gap_cell)" ] || fail "the board shows a gap before New Game"
 
+one_gap() {
+    gap=$(gap_cell)
+    [ -n "$gap" ] && [ "$(echo "$gap" | wc -l)" = 1 ]
+}
+
 click 47 26
-sleep 0.5
-gap=$(gap_cell)
-[ -n "$gap" ] || fail "no gap found after New Game"
-[ "$(echo "$gap" | wc -l)" = 1 ] || fail "more than one gap: $gap"
+eventually one_gap || fail "after New Game the board shows not exactly one gap: '$gap'"
 
 # A neighbour in the same row: the left one, or the right one from the first column.
 if [ $(((gap - 1) % 4)) -gt 0 ]; then neighbour=$((gap - 1)); else neighbour=$((gap + 1)); fi
 click $((board_left + cell * ((neighbour - 1) % 4) + 35)) $((board_top + cell * ((neighbour - 1) / 4) + 35))
-sleep 0.6
-moved=$(gap_cell)
-[ "$moved" = "$neighbour" ] || fail "the gap went from $gap to '$moved', expected $neighbour"
+gap_moved() {
+    moved=$(gap_cell)
+    [ "$moved" = "$neighbour" ]
+}
+eventually gap_moved || fail "the gap went from $gap to '$moved', expected $neighbour"
 
 # Load Image: a picture of four coloured quadrants, its full name typed into the dialog.
 picture=$work/quadrants.png
@@ -88,26 +103,29 @@ for _ in $(seq 1 50); do
     xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qvx "$window" || break
     sleep 0.1
 done
-sleep 0.5
-
 # Every cell of the board, the gap's included, shows its quadrant's colour.
-shot=$work/loaded.png
-import -window "$window" "$shot"
-for c in $(seq 1 16); do
-    column=$(((c - 1) % 4))
-    row=$(((c - 1) / 4))
-    case $((row / 2))$((column / 2)) in
-    00) expected='srgb(255,0,0)' ;;
-    01) expected='srgb(0,255,0)' ;;
-    10) expected='srgb(0,0,255)' ;;
-    11) expected='srgb(255,255,0)' ;;
-    esac
-    read -r colours colour < <("$convert" "$shot" \
-        -crop 60x60+$((board_left + cell * column + 5))+$((board_top + cell * row + 5)) +repage \
-        -format '%k %[pixel:p{0,0}]\n' info:)
-    [ "$colours" = 1 ] && [ "$colour" = "$expected" ] ||
-        fail "after Load Image cell $c shows $colours colours from $colour, expected $expected"
-done
+board_shows_quadrants() {
+    local shot=$work/loaded.png c column row expected colours colour
+    import -window "$window" "$shot"
+    for c in $(seq 1 16); do
+        column=$(((c - 1) % 4))
+        row=$(((c - 1) / 4))
+        case $((row / 2))$((column / 2)) in
+        00) expected='srgb(255,0,0)' ;;
+        01) expected='srgb(0,255,0)' ;;
+        10) expected='srgb(0,0,255)' ;;
+        11) expected='srgb(255,255,0)' ;;
+        esac
+        read -r colours colour < <("$convert" "$shot" \
+            -crop 60x60+$((board_left + cell * column + 5))+$((board_top + cell * row + 5)) \
+            +repage -format '%k %[pixel:p{0,0}]\n' info:)
+        if [ "$colours" != 1 ] || [ "$colour" != "$expected" ]; then
+            mismatch="cell $c shows $colours colours from $colour, expected $expected"
+            return 1
+        fi
+    done
+}
+eventually board_shows_quadrants || fail "after Load Image $mismatch"
 
 click 455 26
 for _ in $(seq 1 50); do
