@@ -10,7 +10,7 @@ namespace tavolux {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tavolux"));
-    setDesktopFileName(QStringLiteral("tavolux"));
+    setDesktopFileName(QStringLiteral("org.tavolux.Tavolux"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavolux.svg")));
 }
 
