@@ -3,29 +3,41 @@
 #include "MagickModule.h"
 #include "PictureError.h"
 
-#include <QFileInfo>
 #include <QLibrary>
+
+#include <filesystem>
+#include <system_error>
 
 namespace tavolux {
 
 namespace {
 
-// The module as built, when the program runs from its build folder, else as installed.
+// A program that runs from the build tree uses the module built beside it; an installed one,
+// the module installed beside it. An installed program must never load a file from the folder
+// that happened to be the build tree where it was built: on the player's machine anyone could
+// put one there.
+QString ModuleFile()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    const std::filesystem::path buildTree =
+        std::filesystem::weakly_canonical(TAVOLUX_BUILD_TREE, error);
+    const std::filesystem::path inside = program.lexically_relative(buildTree);
+    if (!error && !inside.empty() && *inside.begin() != "..")
+        return QString::fromLocal8Bit(TAVOLUX_MAGICK_MODULE_BUILT);
+    const std::filesystem::path installed =
+        program.parent_path() / TAVOLUX_MAGICK_MODULE_FROM_PROGRAM;
+    return QString::fromStdString(installed.lexically_normal().string());
+}
+
 MagickDecodeFunction LoadModule()
 {
-    static QLibrary module;
-    static MagickDecodeFunction decode = nullptr;
-    if (decode)
-        return decode;
-    for (const char* file : {TAVOLUX_MAGICK_MODULE_BUILT, TAVOLUX_MAGICK_MODULE_INSTALLED}) {
-        if (!QFileInfo::exists(QString::fromLocal8Bit(file)))
-            continue;
-        module.setFileName(QString::fromLocal8Bit(file));
-        decode = reinterpret_cast<MagickDecodeFunction>(module.resolve(MagickDecodeSymbol));
-        if (decode)
-            return decode;
-    }
-    return nullptr;
+    static QLibrary module(ModuleFile());
+    static const auto decode =
+        reinterpret_cast<MagickDecodeFunction>(module.resolve(MagickDecodeSymbol));
+    return decode;
 }
 
 } // namespace

@@ -82,8 +82,9 @@ gap_moved() {
 }
 eventually gap_moved || fail "the gap went from $gap to '$moved', expected $neighbour"
 
-# Load Image: a picture of four coloured quadrants, its full name typed into the dialog.
-picture=$work/quadrants.png
+# Load Image: a picture of four coloured quadrants, its full name typed into the dialog. A PCX
+# file, so that the program's ImageMagick module has to be found and loaded.
+picture=$work/quadrants.pcx
 "$convert" -size 200x200 xc:red xc:lime +append \( -size 200x200 xc:blue xc:yellow +append \) \
     -append "$picture"
 click 251 26
