@@ -1,13 +1,12 @@
 #include "JpegPictureDecoder.h"
 
 #include "PictureError.h"
+#include "PictureFile.h"
 #include "PictureLimits.h"
 
-#include <QFile>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
-#include <memory>
 
 namespace tavolux {
 
@@ -96,28 +95,15 @@ void CmykToRgb(QImage& picture, bool inverted)
     }
 }
 
-struct FileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-[[noreturn]] void Fail(const QString& fileName, const QString& reason)
-{
-    throw PictureError(QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
-}
-
 } // namespace
 
 QImage DecodeJpeg(const QString& path, const QString& fileName)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(
-        std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
-        Fail(fileName, QStringLiteral("the file cannot be opened"));
+    const PictureFile file = OpenPictureFile(path, fileName);
 
     Decompressor jpeg;
     if (!ReadHeader(jpeg, file.get()))
-        Fail(fileName, QString::fromLocal8Bit(jpeg.errors.message));
+        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(jpeg.errors.message));
     PictureLimits::CheckDeclaredSize(jpeg.info.image_width, jpeg.info.image_height, fileName);
 
     // CMYK needs four bytes a pixel on the way; it is turned into RGB in place.
@@ -126,7 +112,7 @@ QImage DecodeJpeg(const QString& path, const QString& fileName)
         QSize(int(jpeg.info.image_width), int(jpeg.info.image_height)),
         cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
     if (!ReadPixels(jpeg, picture.bits(), picture.bytesPerLine()))
-        Fail(fileName, QString::fromLocal8Bit(jpeg.errors.message));
+        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(jpeg.errors.message));
     if (cmyk)
         CmykToRgb(picture, jpeg.info.saw_Adobe_marker);
     return picture;

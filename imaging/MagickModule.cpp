@@ -33,23 +33,18 @@ QString ReasonOf(const Magick::Exception& error)
     return reason.simplified();
 }
 
-[[noreturn]] void Fail(const QString& fileName, const QString& reason)
-{
-    throw PictureError(QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
-}
-
 // The file goes to ImageMagick as a memory copy, so that its name is never parsed for ImageMagick's
 // own syntax (frame ranges, format prefixes) and never appears in a message.
 Magick::Blob ReadBlob(const QString& path, const QString& fileName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(fileName, file.errorString());
+        throw PictureError::CannotRead(fileName, file.errorString());
     if (file.size() > PictureLimits::MaxFileBytes)
-        Fail(fileName, QStringLiteral("the file is too large"));
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
     const QByteArray data = file.readAll();
     if (data.size() != file.size())
-        Fail(fileName, file.errorString());
+        throw PictureError::CannotRead(fileName, file.errorString());
     return Magick::Blob(data.constData(), static_cast<size_t>(data.size()));
 }
 
@@ -99,11 +94,11 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         PrepareFirstFrame(image, coder, dotsPerInch);
         image.read(blob);
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
-            Fail(fileName, QStringLiteral("the file holds no picture"));
+            throw PictureError::CannotRead(fileName, QStringLiteral("the file holds no picture"));
         PictureLimits::CheckDeclaredSize(image.columns(), image.rows(), fileName);
         return ToQImage(image, fileName);
     } catch (const Magick::Exception& error) {
-        Fail(fileName, ReasonOf(error));
+        throw PictureError::CannotRead(fileName, ReasonOf(error));
     }
 }
 

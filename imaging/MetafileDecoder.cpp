@@ -19,11 +19,6 @@ namespace tavolux {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& fileName, const QString& reason)
-{
-    throw PictureError(QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
-}
-
 constexpr quint32 EmrHeader = 1;
 constexpr quint32 EmfSignature = 0x464D4520; // " EMF"
 constexpr double HundredthsOfMmPerInch = 2540.0;
@@ -42,7 +37,7 @@ EmfHeader ReadEmfHeader(const QString& path, const QString& fileName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(fileName, file.errorString());
+        throw PictureError::CannotRead(fileName, file.errorString());
     QDataStream in(&file);
     in.setByteOrder(QDataStream::LittleEndian);
     quint32 type = 0;
@@ -63,7 +58,7 @@ EmfHeader ReadEmfHeader(const QString& path, const QString& fileName)
         in >> side;
     in >> signature;
     if (in.status() != QDataStream::Ok || type != EmrHeader || signature != EmfSignature)
-        Fail(fileName, QStringLiteral("not an enhanced metafile"));
+        throw PictureError::CannotRead(fileName, QStringLiteral("not an enhanced metafile"));
     for (quint32& value : skipped)
         in >> value;
     in >> handles >> reserved;
@@ -107,7 +102,8 @@ QByteArray ConvertToSvg(const QString& path, qint64 boundsWidth, const QString& 
 {
     QTemporaryDir workDir;
     if (!workDir.isValid())
-        Fail(fileName, QStringLiteral("no room for the metafile converter's output"));
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("no room for the metafile converter's output"));
     const QString svgPath = workDir.filePath(QStringLiteral("picture.svg"));
 
     QProcess converter;
@@ -124,18 +120,22 @@ QByteArray ConvertToSvg(const QString& path, qint64 boundsWidth, const QString& 
     converter.setChildProcessModifier(&LimitConverter);
     converter.start(QIODevice::ReadOnly);
     if (!converter.waitForStarted())
-        Fail(fileName, QStringLiteral("the metafile converter emf2svg-conv cannot be started"));
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("the metafile converter emf2svg-conv cannot be started"));
     if (!converter.waitForFinished(PictureLimits::ConverterTimeLimitMs)) {
         converter.kill();
         converter.waitForFinished();
-        Fail(fileName, QStringLiteral("the metafile takes too long to convert"));
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("the metafile takes too long to convert"));
     }
     if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0)
-        Fail(fileName, QStringLiteral("the metafile cannot be converted"));
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("the metafile cannot be converted"));
 
     QFile svg(svgPath);
     if (!svg.open(QIODevice::ReadOnly) || svg.size() == 0)
-        Fail(fileName, QStringLiteral("the metafile cannot be converted"));
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("the metafile cannot be converted"));
     return svg.readAll();
 }
 
@@ -155,7 +155,7 @@ DecodedPicture DecodeEmf(const QString& path, const QString& fileName)
 
     QSvgRenderer renderer(ConvertToSvg(path, header.boundsWidth, fileName));
     if (!renderer.isValid())
-        Fail(fileName, QStringLiteral("the metafile cannot be drawn"));
+        throw PictureError::CannotRead(fileName, QStringLiteral("the metafile cannot be drawn"));
     // The converter sizes its SVG by the bounds, which can be a pixel short of the frame or cover
     // only part of it; the frame is what the picture shows.
     if (header.frame.isValid())

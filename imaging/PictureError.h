@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <stdexcept>
 
 namespace tavolux {
@@ -10,6 +12,13 @@ class PictureError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+
+    // "Cannot read NAME: reason", the form of every decoder's failure.
+    static PictureError CannotRead(const QString& fileName, const QString& reason)
+    {
+        return PictureError(
+            QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
+    }
 };
 
 } // namespace tavolux

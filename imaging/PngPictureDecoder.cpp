@@ -1,12 +1,11 @@
 #include "PngPictureDecoder.h"
 
 #include "PictureError.h"
+#include "PictureFile.h"
 #include "PictureLimits.h"
 
-#include <QFile>
 #include <csetjmp>
 #include <cstdio>
-#include <memory>
 #include <png.h>
 #include <vector>
 
@@ -75,30 +74,18 @@ bool ReadPixels(Decompressor& reader, png_bytepp rows)
     return true;
 }
 
-struct FileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-[[noreturn]] void Fail(const QString& fileName, const QString& reason)
-{
-    throw PictureError(QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
-}
-
 } // namespace
 
 QImage DecodePng(const QString& path, const QString& fileName)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(
-        std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
-        Fail(fileName, QStringLiteral("the file cannot be opened"));
+    const PictureFile file = OpenPictureFile(path, fileName);
 
     Decompressor reader;
     if (!reader.png || !reader.info)
-        Fail(fileName, QStringLiteral("the PNG reader cannot be started"));
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("the PNG reader cannot be started"));
     if (!ReadHeader(reader, file.get()))
-        Fail(fileName, QString::fromLocal8Bit(reader.errors.message));
+        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     PictureLimits::CheckDeclaredSize(width, height, fileName);
@@ -113,8 +100,8 @@ QImage DecodePng(const QString& path, const QString& fileName)
     if (!ReadPixels(reader, rows.data())) {
         // libpng calls an early end of the file a "Read Error".
         if (std::feof(file.get()))
-            Fail(fileName, QStringLiteral("the file is cut short"));
-        Fail(fileName, QString::fromLocal8Bit(reader.errors.message));
+            throw PictureError::CannotRead(fileName, QStringLiteral("the file is cut short"));
+        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
     }
     return picture;
 }

@@ -86,8 +86,7 @@ QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString
     if (!reader.read(&image) || image.isNull()) {
         const QString reason =
             ReaderWarnings::Last().isEmpty() ? reader.errorString() : ReaderWarnings::Last();
-        throw PictureError(
-            QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
+        throw PictureError::CannotRead(fileName, reason);
     }
     PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
     return image;

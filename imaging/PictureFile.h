@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PictureError.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <memory>
+
+namespace tavolux {
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+using PictureFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a picture for a decoder that reads through the C library.
+inline PictureFile OpenPictureFile(const QString& path, const QString& fileName)
+{
+    PictureFile file(std::fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file)
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened"));
+    return file;
+}
+
+} // namespace tavolux
