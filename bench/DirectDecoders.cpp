@@ -1,4 +1,4 @@
-#include "DirectDecoders.h"
+#include "bench/DirectDecoders.h"
 
 #include <cstdio>
 #include <jpeglib.h>

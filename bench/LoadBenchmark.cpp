@@ -3,9 +3,9 @@
 // the same file with the library alone, and measures the peak memory of the JPEG load. Not a
 // test: run it (it needs no display) and read the figures.
 
-#include "Application.h"
-#include "DirectDecoders.h"
-#include "Unit1.h"
+#include "bench/DirectDecoders.h"
+#include "ui/Application.h"
+#include "ui/Unit1.h"
 
 #include <QElapsedTimer>
 #include <QFile>

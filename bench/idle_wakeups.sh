@@ -14,7 +14,7 @@ switches() {
     cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { sum += $2 } END { print sum }'
 }
 
-"$build_dir/tavolux" 2>/dev/null &
+"$build_dir/bin/tavolux" 2>/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=

@@ -10,4 +10,4 @@ cmake --build "$build_dir" --target tavolux minimal_label startup_probe >/dev/nu
 
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1024x768x24" \
-    "$build_dir/bench/startup_probe" "$rounds" "$build_dir/bench/minimal_label" "$build_dir/tavolux"
+    "$build_dir/bin/startup_probe" "$rounds" "$build_dir/bin/minimal_label" "$build_dir/bin/tavolux"

@@ -1,4 +1,4 @@
-#include "ClockRandomSource.h"
+#include "board/ClockRandomSource.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardGeometry.h"
+#include "board/BoardGeometry.h"
 
 #include <array>
 #include <cstdint>

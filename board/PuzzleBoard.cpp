@@ -1,4 +1,4 @@
-#include "PuzzleBoard.h"
+#include "board/PuzzleBoard.h"
 
 #include <algorithm>
 #include <cstdlib>

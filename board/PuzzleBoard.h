@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BoardView.h"
-#include "GameState.h"
-#include "RandomSource.h"
+#include "board/BoardView.h"
+#include "board/GameState.h"
+#include "board/RandomSource.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
-#include "BitmapHolder.h"
+#include "components/BitmapHolder.h"
 
-#include "Canvas.h"
-#include "TileGrid.h"
+#include "components/TileGrid.h"
+#include "platform/Canvas.h"
 
 namespace tavolux {
 

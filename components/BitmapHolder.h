@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Component.h"
-#include "LinkChange.h"
+#include "components/LinkChange.h"
+#include "platform/Bitmap.h"
+#include "platform/Component.h"
 
 #include <QList>
 #include <QRect>

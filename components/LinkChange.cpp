@@ -1,6 +1,6 @@
-#include "LinkChange.h"
+#include "components/LinkChange.h"
 
-#include "BitmapHolder.h"
+#include "components/BitmapHolder.h"
 
 namespace tavolux {
 

@@ -1,10 +1,10 @@
-#include "Paneles.h"
+#include "components/Paneles.h"
 
-#include "Bitmap.h"
-#include "BitmapHolder.h"
-#include "Canvas.h"
-#include "LinkChange.h"
-#include "TileGrid.h"
+#include "components/BitmapHolder.h"
+#include "components/LinkChange.h"
+#include "components/TileGrid.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 
 namespace tavolux {
 

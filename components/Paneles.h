@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Panel.h"
+#include "platform/Panel.h"
 
 #include <QRect>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "JpegPictureDecoder.h"
+#include "imaging/JpegPictureDecoder.h"
 
-#include "PictureError.h"
-#include "PictureFile.h"
-#include "PictureLimits.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureFile.h"
+#include "imaging/PictureLimits.h"
 
 #include <csetjmp>
 #include <cstdio>

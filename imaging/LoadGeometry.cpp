@@ -1,6 +1,6 @@
-#include "LoadGeometry.h"
+#include "imaging/LoadGeometry.h"
 
-#include "PictureError.h"
+#include "imaging/PictureError.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "MagickModule.h"
+#include "imaging/MagickModule.h"
 
-#include "PictureError.h"
-#include "PictureLimits.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureLimits.h"
 
 #include <Magick++.h>
 #include <QFile>

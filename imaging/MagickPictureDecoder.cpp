@@ -1,35 +1,22 @@
-#include "MagickPictureDecoder.h"
+#include "imaging/MagickPictureDecoder.h"
 
-#include "MagickModule.h"
-#include "PictureError.h"
+#include "imaging/MagickModule.h"
+#include "imaging/PictureError.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
-
-#include <filesystem>
-#include <system_error>
 
 namespace tavolux {
 
 namespace {
 
-// A program that runs from the build tree uses the module built beside it; an installed one,
-// the module installed beside it. An installed program must never load a file from the folder
-// that happened to be the build tree where it was built: on the player's machine anyone could
-// put one there.
+// The module lies in the library folder beside the program's own, in the build tree as in an
+// install, so the program never loads it from a place fixed when it was built.
 QString ModuleFile()
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
-    const std::filesystem::path buildTree =
-        std::filesystem::weakly_canonical(TAVOLUX_BUILD_TREE, error);
-    const std::filesystem::path inside = program.lexically_relative(buildTree);
-    if (!error && !inside.empty() && *inside.begin() != "..")
-        return QString::fromLocal8Bit(TAVOLUX_MAGICK_MODULE_BUILT);
-    const std::filesystem::path installed =
-        program.parent_path() / TAVOLUX_MAGICK_MODULE_FROM_PROGRAM;
-    return QString::fromStdString(installed.lexically_normal().string());
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" TAVOLUX_MAGICK_MODULE_FROM_PROGRAM));
 }
 
 MagickDecodeFunction LoadModule()

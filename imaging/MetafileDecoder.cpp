@@ -1,8 +1,8 @@
-#include "MetafileDecoder.h"
+#include "imaging/MetafileDecoder.h"
 
-#include "MagickPictureDecoder.h"
-#include "PictureError.h"
-#include "PictureLimits.h"
+#include "imaging/MagickPictureDecoder.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureLimits.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureError.h"
+#include "imaging/PictureError.h"
 
 #include <QFile>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureFormat.h"
+#include "imaging/PictureFormat.h"
 
 #include <QStringList>
 #include <optional>

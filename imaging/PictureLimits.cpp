@@ -1,6 +1,6 @@
-#include "PictureLimits.h"
+#include "imaging/PictureLimits.h"
 
-#include "PictureError.h"
+#include "imaging/PictureError.h"
 
 #include <QImageReader>
 

@@ -1,12 +1,12 @@
-#include "PictureLoader.h"
+#include "imaging/PictureLoader.h"
 
-#include "JpegPictureDecoder.h"
-#include "MagickPictureDecoder.h"
-#include "MetafileDecoder.h"
-#include "PictureError.h"
-#include "PictureFormatRegistry.h"
-#include "PngPictureDecoder.h"
-#include "QtPictureDecoder.h"
+#include "imaging/JpegPictureDecoder.h"
+#include "imaging/MagickPictureDecoder.h"
+#include "imaging/MetafileDecoder.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureFormatRegistry.h"
+#include "imaging/PngPictureDecoder.h"
+#include "imaging/QtPictureDecoder.h"
 
 #include <QFileInfo>
 

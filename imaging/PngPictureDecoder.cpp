@@ -1,8 +1,8 @@
-#include "PngPictureDecoder.h"
+#include "imaging/PngPictureDecoder.h"
 
-#include "PictureError.h"
-#include "PictureFile.h"
-#include "PictureLimits.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureFile.h"
+#include "imaging/PictureLimits.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "QtPictureDecoder.h"
+#include "imaging/QtPictureDecoder.h"
 
-#include "PictureError.h"
-#include "PictureLimits.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureLimits.h"
 
 #include <QDataStream>
 #include <QFile>

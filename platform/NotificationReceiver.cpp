@@ -1,6 +1,6 @@
-#include "NotificationReceiver.h"
+#include "platform/NotificationReceiver.h"
 
-#include "Component.h"
+#include "platform/Component.h"
 
 namespace tavolux {
 

@@ -1,6 +1,6 @@
-#include "Panel.h"
+#include "platform/Panel.h"
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotificationReceiver.h"
+#include "platform/NotificationReceiver.h"
 
 #include <QColor>
 #include <QString>

@@ -4,7 +4,7 @@
 // Usage: make_picture_stores TILES_OUT PREVIEWS_OUT PHOTO...
 // TILES_OUT receives 16 tiles of 70 x 70 per photograph, column by column, each column from the
 // top; PREVIEWS_OUT one 140 x 140 reduction per photograph. Both are raw rows of 8-bit RGB.
-#include "BoardGeometry.h"
+#include "board/BoardGeometry.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
 # Sourced, not run.
 
@@ -16,12 +17,13 @@ install_missing_packages() {
     local missing
     missing=$(missing_packages)
     [ -z "$missing" ] && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    local as_root=(env DEBIAN_FRONTEND=noninteractive)
+    # sudo resets the environment, so the variable goes through env, after sudo.
+    [ "$(id -u)" -ne 0 ] && as_root=(sudo "${as_root[@]}")
     echo "Installing: $(echo "$missing" | tr '\n' ' ')"
-    "${sudo[@]}" apt-get update -q
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends $missing
+    "${as_root[@]}" apt-get update -q
+    # shellcheck disable=SC2086 # one word per package
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends $missing
 }
 
 configure_and_build() {

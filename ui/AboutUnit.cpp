@@ -1,4 +1,4 @@
-#include "AboutUnit.h"
+#include "ui/AboutUnit.h"
 
 #include "ui_AboutUnit.h"
 
@@ -15,6 +15,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    ui->Version->setText(ui->Version->text().arg(QLatin1String(TAVOLUX_VERSION)));
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
     ui->Label4->installEventFilter(this);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);

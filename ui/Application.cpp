@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "ui/Application.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -10,6 +10,7 @@ namespace tavolux {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tavolux"));
+    setApplicationVersion(QStringLiteral(TAVOLUX_VERSION));
     setDesktopFileName(QStringLiteral("org.tavolux.Tavolux"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavolux.svg")));
 }

@@ -1,7 +1,7 @@
-#include "BuiltInPictures.h"
+#include "ui/BuiltInPictures.h"
 
-#include "BoardGeometry.h"
-#include "ImageList.h"
+#include "board/BoardGeometry.h"
+#include "ui/ImageList.h"
 
 #include <QImage>
 #include <QResource>

@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "ui/Image.h"
 
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "ImageList.h"
+#include "ui/ImageList.h"
 
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <stdexcept>
 

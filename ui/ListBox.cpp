@@ -1,6 +1,6 @@
-#include "ListBox.h"
+#include "ui/ListBox.h"
 
-#include "OwnerDrawDelegate.h"
+#include "ui/OwnerDrawDelegate.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "OpenPictureDialog.h"
+#include "ui/OpenPictureDialog.h"
 
-#include "PictureError.h"
-#include "PictureFormatRegistry.h"
-#include "PictureLoader.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureFormatRegistry.h"
+#include "imaging/PictureLoader.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

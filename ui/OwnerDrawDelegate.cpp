@@ -1,6 +1,6 @@
-#include "OwnerDrawDelegate.h"
+#include "ui/OwnerDrawDelegate.h"
 
-#include "ListBox.h"
+#include "ui/ListBox.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "AboutUnit.h"
-#include "Application.h"
-#include "Unit1.h"
+#include "ui/AboutUnit.h"
+#include "ui/Application.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,7 +1,7 @@
-#include "ResizeBitmap.h"
+#include "ui/ResizeBitmap.h"
 
-#include "Bitmap.h"
-#include "PictureLimits.h"
+#include "imaging/PictureLimits.h"
+#include "platform/Bitmap.h"
 
 #include <QRect>
 

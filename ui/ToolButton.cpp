@@ -1,4 +1,4 @@
-#include "ToolButton.h"
+#include "ui/ToolButton.h"
 
 #include <QStyleOptionToolButton>
 #include <QStylePainter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BoardView.h"
-#include "ClockRandomSource.h"
-#include "ImageList.h"
-#include "PuzzleBoard.h"
+#include "board/BoardView.h"
+#include "board/ClockRandomSource.h"
+#include "board/PuzzleBoard.h"
+#include "ui/ImageList.h"
 
 #include <QStyle>
 #include <QWidget>

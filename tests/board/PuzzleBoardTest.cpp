@@ -1,7 +1,7 @@
-#include "PuzzleBoard.h"
-#include "ClockRandomSource.h"
-#include "RecordingView.h"
-#include "ScriptedRandomSource.h"
+#include "board/PuzzleBoard.h"
+#include "board/ClockRandomSource.h"
+#include "tests/board/RecordingView.h"
+#include "tests/board/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>
 

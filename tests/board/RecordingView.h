@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoardView.h"
+#include "board/BoardView.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "board/RandomSource.h"
 
 #include <functional>
 

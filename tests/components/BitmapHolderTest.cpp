@@ -1,6 +1,6 @@
-#include "BitmapHolder.h"
-#include "RecordingCanvas.h"
-#include "TestPictures.h"
+#include "components/BitmapHolder.h"
+#include "tests/components/RecordingCanvas.h"
+#include "tests/components/TestPictures.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "Paneles.h"
-#include "BitmapHolder.h"
-#include "RecordingCanvas.h"
-#include "TestPictures.h"
+#include "components/Paneles.h"
+#include "components/BitmapHolder.h"
+#include "tests/components/RecordingCanvas.h"
+#include "tests/components/TestPictures.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -36,8 +36,7 @@ sleep 0.5
 # Runs a check again and again for up to five seconds, until it passes: the program answers
 # within a frame or two, but a busy machine may delay it.
 eventually() {
-    local attempt
-    for attempt in $(seq 1 25); do
+    for _ in $(seq 1 25); do
         "$@" && return 0
         sleep 0.2
     done

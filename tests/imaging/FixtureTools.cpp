@@ -1,4 +1,4 @@
-#include "FixtureTools.h"
+#include "tests/imaging/FixtureTools.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "FixtureTools.h"
-#include "MetafileWriter.h"
-#include "PictureError.h"
-#include "PictureLoader.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureLoader.h"
+#include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/MetafileWriter.h"
 
 #include <QDataStream>
 #include <QDir>

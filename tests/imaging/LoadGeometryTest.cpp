@@ -1,5 +1,5 @@
-#include "LoadGeometry.h"
-#include "PictureError.h"
+#include "imaging/LoadGeometry.h"
+#include "imaging/PictureError.h"
 
 #include <gtest/gtest.h>
 

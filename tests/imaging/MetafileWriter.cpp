@@ -1,4 +1,4 @@
-#include "MetafileWriter.h"
+#include "tests/imaging/MetafileWriter.h"
 
 #include <QBuffer>
 #include <QDataStream>

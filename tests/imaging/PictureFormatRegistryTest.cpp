@@ -1,4 +1,4 @@
-#include "PictureFormatRegistry.h"
+#include "imaging/PictureFormatRegistry.h"
 
 #include <QSet>
 

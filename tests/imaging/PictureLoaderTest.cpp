@@ -1,7 +1,7 @@
-#include "PictureLoader.h"
-#include "FixtureTools.h"
-#include "MetafileWriter.h"
-#include "PictureError.h"
+#include "imaging/PictureLoader.h"
+#include "imaging/PictureError.h"
+#include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/MetafileWriter.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
 

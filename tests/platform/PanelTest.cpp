@@ -1,5 +1,5 @@
-#include "Panel.h"
-#include "Canvas.h"
+#include "platform/Panel.h"
+#include "platform/Canvas.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "AboutUnit.h"
-#include "ModalCloser.h"
+#include "ui/AboutUnit.h"
+#include "tests/ui/ModalCloser.h"
 
 #include <QDesktopServices>
 #include <QLabel>

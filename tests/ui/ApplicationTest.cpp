@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "ModalCloser.h"
+#include "ui/Application.h"
+#include "tests/ui/ModalCloser.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

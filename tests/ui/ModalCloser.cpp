@@ -1,4 +1,4 @@
-#include "ModalCloser.h"
+#include "tests/ui/ModalCloser.h"
 
 #include <QApplication>
 #include <QFileDialog>

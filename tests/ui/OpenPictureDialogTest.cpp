@@ -1,5 +1,5 @@
-#include "OpenPictureDialog.h"
-#include "PictureFormatRegistry.h"
+#include "ui/OpenPictureDialog.h"
+#include "imaging/PictureFormatRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
