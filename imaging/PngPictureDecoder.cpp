@@ -131,13 +131,13 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     // Inflating is what takes the time, and a tiny file can ask for any amount of it.
     const qint64 data = qint64(png_get_rowbytes(reader.png, reader.info)) * height;
     if (data > PictureLimits::MaxPngDataBytes)
-        throw PictureError(QStringLiteral("%1 is too large: %2 x %3 pixels hold %4 MB of picture "
-                                          "data; at most %5 MB can be read.")
+        throw PictureError(QStringLiteral("%1 is too large: %2 x %3 pixels hold %4 KB of picture "
+                                          "data; at most %5 KB can be read.")
                                .arg(fileName)
                                .arg(width)
                                .arg(height)
-                               .arg(data / 1'000'000)
-                               .arg(PictureLimits::MaxPngDataBytes / 1'000'000)
+                               .arg(data / 1'000)
+                               .arg(PictureLimits::MaxPngDataBytes / 1'000)
                                .toStdString());
     const Orientation orientation = OrientationOf(reader);
     const QSize stored{int(width), int(height)};

@@ -625,6 +625,72 @@ INSTANTIATE_TEST_SUITE_P(
             .toStdString();
     });
 
+// A camera's picture stored turned or mirrored, with the EXIF orientation that says so.
+// Upright it is 60 x 40 with red, green, blue and yellow quadrants; stored pixel (x, y) is the
+// upright pixel that the orientation's definition puts there.
+QImage StoredForOrientation(int orientation)
+{
+    const QSize upright(60, 40);
+    const bool swapped = orientation >= 5;
+    const QSize stored = swapped ? upright.transposed() : upright;
+    QImage picture(stored, QImage::Format_RGB32);
+    const int w = stored.width();
+    const int h = stored.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::array<QPoint, 8> uprightOf = {QPoint(x, y),
+                                                     QPoint(w - 1 - x, y),
+                                                     QPoint(w - 1 - x, h - 1 - y),
+                                                     QPoint(x, h - 1 - y),
+                                                     QPoint(y, x),
+                                                     QPoint(h - 1 - y, x),
+                                                     QPoint(h - 1 - y, w - 1 - x),
+                                                     QPoint(y, w - 1 - x)};
+            const QPoint u = uprightOf[std::size_t(orientation - 1)];
+            const bool right = u.x() >= upright.width() / 2;
+            const bool bottom = u.y() >= upright.height() / 2;
+            picture.setPixel(x, y,
+                             bottom ? (right ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
+                                    : (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
+        }
+    return picture;
+}
+
+// An APP1 segment with a big-endian EXIF block that holds only the Orientation tag.
+QByteArray ExifSegment(int orientation)
+{
+    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);
+    tiff += QByteArray("\0\x01\x01\x12\0\x03\0\0\0\x01\0", 11) + char(orientation) +
+            QByteArray("\0\0\0\0\0\0", 6);
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(body.size()) + 2;
+    return QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 255) + body;
+}
+
+TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
+{
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QString plain = Folder.filePath("plain.jpg");
+        ASSERT_TRUE(StoredForOrientation(orientation).save(plain, "JPEG", 95));
+        QByteArray jpeg = test::ReadFile(plain);
+        jpeg.insert(2, ExifSegment(orientation));
+        const QString path = Folder.filePath(QStringLiteral("turned-%1.jpg").arg(orientation));
+        test::WriteFile(path, jpeg);
+        Form.LoadPictureFile(path);
+        const QImage board = BoardPicture();
+        const auto near = [&](QPoint at, QRgb colour) {
+            const QRgb pixel = board.pixel(at);
+            return qAbs(qRed(pixel) - qRed(colour)) < 24 &&
+                   qAbs(qGreen(pixel) - qGreen(colour)) < 24 &&
+                   qAbs(qBlue(pixel) - qBlue(colour)) < 24;
+        };
+        EXPECT_TRUE(near({10, 10}, qRgb(255, 0, 0))) << "orientation " << orientation;
+        EXPECT_TRUE(near({270, 10}, qRgb(0, 255, 0))) << "orientation " << orientation;
+        EXPECT_TRUE(near({10, 270}, qRgb(0, 0, 255))) << "orientation " << orientation;
+        EXPECT_TRUE(near({270, 270}, qRgb(255, 255, 0))) << "orientation " << orientation;
+    }
+}
+
 TEST_F(Form1Test, APictureTooTallToStretchIsCroppedAtItsOwnSize)
 {
     // 280 x 5,600,000 is more than a bitmap may hold: the square comes from the unscaled strip,
