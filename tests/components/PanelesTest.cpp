@@ -416,5 +416,4 @@ TEST(Paneles, DestroyedTileLeavesTheHolderWithoutItsLink)
     tile->setBitmapHolder(&holder);
     tile.reset();
     EXPECT_TRUE(holder.Links().isEmpty());
-    // Leaving the scope destroys the holder, whose removal notice must not reach the dead tile.
 }
