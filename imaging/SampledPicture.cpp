@@ -41,6 +41,9 @@ SampledPicture::SampledPicture(QSize stored, Orientation orientation, QSize targ
     FRows = StoredSamples(swapped ? across : down, stored.height(), rowsMirrored);
     FGathered = PictureLimits::AllocatePicture(QSize(int(FColumns.size()), int(FRows.size())),
                                                format, fileName);
+    // A damaged file may end before every sampled row arrives; those rows show black, never
+    // whatever the memory held.
+    FGathered.fill(0);
     FBytesPerPixel = FGathered.depth() / 8;
 }
 
