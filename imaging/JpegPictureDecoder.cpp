@@ -163,7 +163,7 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
 
     // CMYK needs four bytes a pixel on the way; it is turned into RGB in place.
     const bool cmyk = jpeg.info.out_color_space == JCS_CMYK;
-    SampledPicture sampled(decoded, orientation, plan.size,
+    SampledPicture sampled(decoded, orientation, plan,
                            cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
     if (!ReadSampledRows(jpeg, sampled))
         throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(jpeg.errors.message));
@@ -171,7 +171,7 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
         CmykToRgb(sampled.Gathered(), jpeg.info.saw_Adobe_marker);
     QImage picture = sampled.Upright();
     const QSize size = picture.size();
-    return {std::move(picture), size, plan.stretched};
+    return {std::move(picture), size, plan.stretched, !plan.part.isNull()};
 }
 
 } // namespace tavolux

@@ -13,11 +13,20 @@ GatherPlan PlanGathering(QSize stored, Orientation orientation, const PictureTar
         if (size && PictureLimits::CanStretchTo(*size)) {
             PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName,
                                              PictureLimits::MaxStreamedPixels);
-            return {*size, true};
+            return {*size, true, {}};
+        }
+    }
+    if (target.crop) {
+        const QRect part = target.crop(upright);
+        if (part.intersects(QRect(QPoint(0, 0), upright)) &&
+            PictureLimits::CanStretchTo(part.size())) {
+            PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName,
+                                             PictureLimits::MaxStreamedPixels);
+            return {part.size(), false, part};
         }
     }
     PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName);
-    return {upright, false};
+    return {upright, false, {}};
 }
 
 } // namespace tavolux

@@ -147,7 +147,7 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
 
     const bool alpha = png_get_channels(reader.png, reader.info) == 4;
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
-    SampledPicture sampled(stored, orientation, plan.size,
+    SampledPicture sampled(stored, orientation, plan,
                            alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
     if (!ReadSampledRows(reader, sampled, int(width), interlaced)) {
         // libpng calls an early end of the file a "Read Error".
@@ -157,7 +157,7 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     }
     QImage picture = sampled.Upright();
     const QSize size = picture.size();
-    return {std::move(picture), size, plan.stretched};
+    return {std::move(picture), size, plan.stretched, !plan.part.isNull()};
 }
 
 } // namespace tavolux

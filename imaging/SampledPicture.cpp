@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 namespace tavolux {
 
@@ -22,15 +23,31 @@ std::vector<int> StoredSamples(const std::vector<int>& upright, int storedLength
     return stored;
 }
 
+std::vector<int> Run(int first, int length)
+{
+    std::vector<int> run(static_cast<std::size_t>(length));
+    std::iota(run.begin(), run.end(), first);
+    return run;
+}
+
 } // namespace
 
-SampledPicture::SampledPicture(QSize stored, Orientation orientation, QSize target,
+SampledPicture::SampledPicture(QSize stored, Orientation orientation, const GatherPlan& plan,
                                QImage::Format format, const QString& fileName)
     : FOrientation(orientation), FStoredHeight(stored.height())
 {
     const QSize upright = UprightSize(stored, orientation);
-    const std::vector<int> across = StretchSamples(upright.width(), target.width());
-    const std::vector<int> down = StretchSamples(upright.height(), target.height());
+    std::vector<int> across;
+    std::vector<int> down;
+    if (plan.part.isNull()) {
+        across = StretchSamples(upright.width(), plan.size.width());
+        down = StretchSamples(upright.height(), plan.size.height());
+    } else {
+        const QRect inside = plan.part & QRect(QPoint(0, 0), upright);
+        across = Run(inside.left(), inside.width());
+        down = Run(inside.top(), inside.height());
+        FPart = plan.part.translated(-inside.topLeft());
+    }
     // Which upright side each stored side runs along, and whether it runs the other way.
     const bool swapped = SwapsSides(orientation);
     const bool columnsMirrored =
@@ -45,6 +62,13 @@ SampledPicture::SampledPicture(QSize stored, Orientation orientation, QSize targ
     // whatever the memory held.
     FGathered.fill(0);
     FBytesPerPixel = FGathered.depth() / 8;
+}
+
+QImage SampledPicture::Upright() const
+{
+    const QImage upright = TurnUpright(FGathered, FOrientation);
+    // Copying a rectangle that reaches beyond the image fills the rest with 0.
+    return FPart.isNull() ? upright : upright.copy(FPart);
 }
 
 int SampledPicture::NextRow(int row) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/ExifOrientation.h"
+#include "imaging/PictureTarget.h"
 
 #include <QImage>
 #include <QSize>
@@ -10,16 +11,17 @@
 
 namespace tavolux {
 
-// The pixels of a stored picture that the plain stretch of its upright picture to a target size
-// samples, gathered while a decoder reads the stored picture row by row, so that the whole
-// picture is never held. The gathered pixels are kept in the stored orientation, and turned
-// upright at the end. With the target at the upright picture's size it is a whole decode.
+// The pixels of a stored picture that a gathering plan takes (those that the plain stretch of its
+// upright picture to the plan's size samples, or those of the plan's part), gathered while a
+// decoder reads the stored picture row by row, so that the whole picture is never held. The
+// gathered pixels are kept in the stored orientation, and turned upright at the end. With the
+// plan at the upright picture's size it is a whole decode.
 class SampledPicture
 {
 public:
-    // Throws PictureError when memory for the target cannot be had.
-    SampledPicture(QSize stored, Orientation orientation, QSize target, QImage::Format format,
-                   const QString& fileName);
+    // Throws PictureError when memory for the gathered pixels cannot be had.
+    SampledPicture(QSize stored, Orientation orientation, const GatherPlan& plan,
+                   QImage::Format format, const QString& fileName);
 
     // The first stored row at or after row that the stretch samples, or the stored height.
     int NextRow(int row) const;
@@ -33,13 +35,16 @@ public:
 
     // The gathered pixels, in the stored orientation, for conversions in place.
     QImage& Gathered() { return FGathered; }
-    QImage Upright() const { return TurnUpright(FGathered, FOrientation); }
+    // The upright picture, or the plan's part of it.
+    QImage Upright() const;
 
 private:
     Orientation FOrientation;
     int FStoredHeight;
     int FBytesPerPixel;
     QImage FGathered;
+    // For a part: where it lies, relative to the upright gathered pixels.
+    QRect FPart;
     // Gathered pixel (i, j) is stored pixel (FColumns[i], FRows[j]); both ascend.
     std::vector<int> FColumns;
     std::vector<int> FRows;

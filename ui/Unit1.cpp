@@ -224,22 +224,24 @@ void TForm1::ToolButton5Click()
 void TForm1::LoadPictureFile(const QString& fileName)
 {
     const BusyCursor busy;
-    bool stretched = false;
+    bool scaled = false;
     {
-        // JPEG and PNG files are stretched while they are read, so the scaling below finds them
-        // done; the other formats come whole.
-        const DecodedPicture picture = DecodePicture(fileName, {&ScaledPictureSize});
-        stretched = picture.stretched;
+        // The streamed formats are stretched while they are read, so the scaling below finds
+        // them done; a strip too long to stretch comes as just its square, which the crop below
+        // takes whole. The other formats come whole.
+        const DecodedPicture picture =
+            DecodePicture(fileName, {&ScaledPictureSize, false, &SquareCropRect});
+        scaled = picture.stretched || picture.cropped;
         WorkBitmap->SetSizeAndDraw(picture.size, picture.image);
         if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
             throw PictureError("There is not enough memory for this picture.");
     }
 
     // A picture too large to scale goes on at its own size.
-    if (!stretched)
-        if (const std::optional<QSize> scaled =
+    if (!scaled)
+        if (const std::optional<QSize> size =
                 ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height()))
-            ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
+            ResizeBitmap(*WorkBitmap, size->width(), size->height());
     TBitmap& preview = ui->Image1->Picture();
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
