@@ -10,6 +10,7 @@ enum class PictureDecoder
     QtReader, // Qt's QImageReader with the format forced
     Jpeg,     // libjpeg-turbo
     Png,      // libpng
+    Netpbm,   // PBM, PGM and PPM, read by the program itself
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process

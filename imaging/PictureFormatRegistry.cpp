@@ -15,6 +15,12 @@ constexpr PictureReader QtOpaque(const char* format)
 constexpr PictureReader JpegOpaque{PictureDecoder::Jpeg, "", false};
 constexpr PictureReader PngOpaque{PictureDecoder::Png, "", false};
 
+// Qt's netpbm reader refuses pictures with a side over 32,767 pixels, and reads them whole.
+constexpr PictureReader NetpbmOpaque(const char* kind)
+{
+    return {PictureDecoder::Netpbm, kind, false};
+}
+
 constexpr PictureReader MagickOpaque(const char* coder)
 {
     return {PictureDecoder::Magick, coder, false};
@@ -45,9 +51,9 @@ std::vector<PackFormat> PackFormats()
           {"jpx", MagickOpaque("JP2")},
           {"jpc", MagickOpaque("J2K")}},
          false},
-        {"Portable Bit Map", {{"pbm", QtOpaque("pbm")}}, false},
-        {"Portable Gray Map", {{"pgm", QtOpaque("pgm")}}, false},
-        {"Portable Pixel Map", {{"ppm", QtOpaque("ppm")}}, false},
+        {"Portable Bit Map", {{"pbm", NetpbmOpaque("pbm")}}, false},
+        {"Portable Gray Map", {{"pgm", NetpbmOpaque("pgm")}}, false},
+        {"Portable Pixel Map", {{"ppm", NetpbmOpaque("ppm")}}, false},
         {"Portable Arbitrary Map", {{"pam", MagickOpaque("PAM")}}, false},
         {"Portable Float Map", {{"pfm", MagickOpaque("PFM")}}, false},
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns

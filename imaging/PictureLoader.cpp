@@ -3,6 +3,7 @@
 #include "imaging/JpegPictureDecoder.h"
 #include "imaging/MagickPictureDecoder.h"
 #include "imaging/MetafileDecoder.h"
+#include "imaging/NetpbmPictureDecoder.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFormatRegistry.h"
 #include "imaging/PngPictureDecoder.h"
@@ -62,6 +63,8 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
         return DecodeJpeg(path, fileName, target);
     case PictureDecoder::Png:
         return DecodePng(path, fileName, target);
+    case PictureDecoder::Netpbm:
+        return DecodeNetpbm(path, reader.format, fileName, target);
     case PictureDecoder::Magick:
         return Sized(DecodeWithMagick(path, reader.format, fileName));
     case PictureDecoder::Wmf:

@@ -41,7 +41,8 @@ QImage DecodePreview(const QString& path, QSize box)
         return {};
     switch (format->reader.decoder) {
     case PictureDecoder::Jpeg:
-    case PictureDecoder::Png: {
+    case PictureDecoder::Png:
+    case PictureDecoder::Netpbm: {
         const auto fit = [box](int width, int height) -> std::optional<QSize> {
             return Fitted(QSize(width, height), box);
         };

@@ -617,7 +617,14 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"deep-640x480.png", {640, 480}, {"-depth", "16"}},
         StreamCase{"interlaced-deep-grey-480x640.png",
                    {480, 640},
-                   {"-colorspace", "Gray", "-depth", "16", "-interlace", "PNG"}}),
+                   {"-colorspace", "Gray", "-depth", "16", "-interlace", "PNG"}},
+        // Netpbm files, binary and plain, whose rows between the sampled ones are skipped.
+        StreamCase{"640x480.ppm", {640, 480}, {}}, StreamCase{"13x997.pgm", {13, 997}, {}},
+        StreamCase{"480x640.pbm", {480, 640}, {}},
+        StreamCase{"plain-236x140.ppm", {236, 140}, {"-compress", "none"}},
+        StreamCase{"plain-90x1.pbm", {90, 1}, {"-compress", "none"}},
+        StreamCase{"deep-1000x1001.ppm", {1000, 1001}, {"-depth", "16"}},
+        StreamCase{"deep-plain-561x280.pgm", {561, 280}, {"-depth", "16", "-compress", "none"}}),
     [](const testing::TestParamInfo<StreamCase>& info) {
         return QString::fromLatin1(info.param.name)
             .replace('.', '_')
@@ -707,6 +714,25 @@ TEST_F(Form1Test, APictureTooTallToStretchIsCroppedAtItsOwnSize)
         for (int x = 0; x < 2; ++x)
             ASSERT_EQ(board.pixel(x, y), strip.pixel(x, 19'860 + y)) << x << "," << y;
     EXPECT_EQ(Rgb(Form.LoadedPicture()->Image()), board);
+}
+
+TEST_F(Form1Test, APpmWiderThanQtsReaderTakesLoadsItsSquare)
+{
+    // 1,120,000 x 280 is more than a bitmap may hold: the square is columns 19,860 ... 20,139 of
+    // the unscaled picture, of which rows 0 ... 9 are the picture's.
+    QByteArray bytes("P6\n40000 10\n255\n");
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 40'000; ++x)
+            bytes.append(char(Scramble(x & 255))).append(char(x >> 8)).append(char(25 * y));
+    const QString path = Folder.filePath("wide.ppm");
+    test::WriteFile(path, bytes);
+    EXPECT_EQ(LoadThroughDialog(path), "");
+    const QImage board = BoardPicture();
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 280; ++x)
+            ASSERT_EQ(board.pixel(x, y),
+                      qRgb(Scramble((19'860 + x) & 255), (19'860 + x) >> 8, 25 * y))
+                << x << "," << y;
 }
 
 // Icons keep their transparency and let the earlier square show through; the image pack's
