@@ -3,7 +3,7 @@
 // the same file with the library alone; times the open dialog's preview decode against Qt's
 // scaled reading; and measures the time and peak memory of single loads, large pictures and thin
 // strips among them. Not a test: run it (it needs no display, but make_large_picture built
-// beside it) and read the figures.
+// beside it) and read the figures; --strips measures only the thin strips and wide netpbm files.
 
 #include "bench/DirectDecoders.h"
 #include "imaging/PicturePreview.h"
@@ -162,6 +162,50 @@ QString PreviewFilter(const QString& path)
     return reader.read().isNull() ? QString() : path;
 }
 
+// Thin strips, whose scaled size no bitmap may have, and netpbm files over Qt's reader's sides.
+bool MeasureStrips(const QTemporaryDir& folder, const QString& earlierLoad)
+{
+    const auto file = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    const QString tallPng = file("10x1000000.png");
+    const QString tallBmp = file("20x2000000.bmp");
+    const QString wideEmf = file("1000000x10.emf");
+    const QString widePpm = file("1000000x10.ppm");
+    const QString bigPgm = file("40000x20000.pgm");
+    QImage strip(10, 1'000'000, QImage::Format_RGB888);
+    strip.fill(Qt::darkCyan);
+    if (!strip.save(tallPng))
+        return false;
+    strip = QImage(20, 2'000'000, QImage::Format_RGB888);
+    strip.fill(Qt::darkYellow);
+    if (!strip.save(tallBmp))
+        return false;
+    QFile emf(wideEmf);
+    if (!emf.open(QIODevice::WriteOnly) ||
+        emf.write(test::QuadrantEmf({1'000'000, 10}, {1'000'000, 10},
+                                    {Qt::red, Qt::green, Qt::blue, Qt::yellow})) <= 0)
+        return false;
+    emf.close();
+    const auto netpbm = [](const QString& path, const QByteArray& header, qint64 bytes) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size())
+            return false;
+        const QByteArray block(1 << 20, '\x5a');
+        for (; bytes > 0; bytes -= block.size())
+            if (out.write(block.constData(), std::min<qint64>(bytes, block.size())) <= 0)
+                return false;
+        return true;
+    };
+    if (!netpbm(widePpm, "P6\n1000000 10\n255\n", 30'000'000) ||
+        !netpbm(bigPgm, "P5\n40000 20000\n255\n", 800'000'000))
+        return false;
+    MeasurePeak(tallPng);
+    MeasurePeak(tallBmp);
+    MeasurePeak(wideEmf, earlierLoad);
+    MeasurePeak(widePpm);
+    MeasurePeak(bigPgm);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -176,6 +220,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     const auto file = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    // With --strips, only the thin strips and wide netpbm files, in fresh windows.
+    const bool onlyStrips = arguments.contains(QLatin1String("--strips"));
     const QString jpeg = file("photo.jpg");
     const QString png = file("photo.png");
     {
@@ -189,6 +235,9 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (onlyStrips)
+        return MeasureStrips(folder, jpeg) ? 0 : 1;
+
     const QString hugeJpeg = file("20000x12000.jpg");
     const QString hugePng = file("20000x12000.png");
     const QString preview24 = file("6000x4000.jpg");
@@ -230,19 +279,5 @@ int main(int argc, char** argv)
     MeasurePeak(png);
     MeasurePeak(hugeJpeg);
     MeasurePeak(hugePng);
-    const QString tallPng = file("10x1000000.png");
-    const QString tallBmp = file("20x2000000.bmp");
-    const QString wideEmf = file("1000000x10.emf");
-    QImage(10, 1'000'000, QImage::Format_RGB888).save(tallPng);
-    QImage(20, 2'000'000, QImage::Format_RGB888).save(tallBmp);
-    QFile emf(wideEmf);
-    if (!emf.open(QIODevice::WriteOnly) ||
-        emf.write(test::QuadrantEmf({1'000'000, 10}, {1'000'000, 10},
-                                    {Qt::red, Qt::green, Qt::blue, Qt::yellow})) <= 0)
-        return 1;
-    emf.close();
-    MeasurePeak(tallPng);
-    MeasurePeak(tallBmp);
-    MeasurePeak(wideEmf, jpeg);
-    return 0;
+    return MeasureStrips(folder, jpeg) ? 0 : 1;
 }
