@@ -11,6 +11,7 @@ enum class PictureDecoder
     Jpeg,     // libjpeg-turbo
     Png,      // libpng
     Netpbm,   // PBM, PGM and PPM, read by the program itself
+    Bmp,      // Windows bitmaps: uncompressed ones read by the program itself, the others by Qt
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process

@@ -21,6 +21,9 @@ constexpr PictureReader NetpbmOpaque(const char* kind)
     return {PictureDecoder::Netpbm, kind, false};
 }
 
+// Qt's reader reads a bitmap whole, and keeps a 32-bit copy of it.
+constexpr PictureReader BmpOpaque{PictureDecoder::Bmp, "bmp", false};
+
 constexpr PictureReader MagickOpaque(const char* coder)
 {
     return {PictureDecoder::Magick, coder, false};
@@ -71,7 +74,7 @@ std::vector<PackFormat> PackFormats()
         {"Portable Network Graphics", {{"png", PngOpaque}}, true},
         {"Multiple Network Graphics", {{"mng", QtOpaque("mng")}}, true},
         {"JPEG Network Graphics", {{"jng", MagickOpaque("JNG")}}, true},
-        {"Windows Bitmap Image", {{"bmp", QtOpaque("bmp")}, {"dib", QtOpaque("bmp")}}, true},
+        {"Windows Bitmap Image", {{"bmp", BmpOpaque}, {"dib", BmpOpaque}}, true},
     };
 }
 

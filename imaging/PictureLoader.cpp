@@ -1,5 +1,6 @@
 #include "imaging/PictureLoader.h"
 
+#include "imaging/BmpPictureDecoder.h"
 #include "imaging/JpegPictureDecoder.h"
 #include "imaging/MagickPictureDecoder.h"
 #include "imaging/MetafileDecoder.h"
@@ -65,6 +66,8 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
         return DecodePng(path, fileName, target);
     case PictureDecoder::Netpbm:
         return DecodeNetpbm(path, reader.format, fileName, target);
+    case PictureDecoder::Bmp:
+        return DecodeBmp(path, fileName, target);
     case PictureDecoder::Magick:
         return Sized(DecodeWithMagick(path, reader.format, fileName));
     case PictureDecoder::Wmf:

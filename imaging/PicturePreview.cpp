@@ -1,5 +1,6 @@
 #include "imaging/PicturePreview.h"
 
+#include "imaging/BmpPictureDecoder.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFormatRegistry.h"
 #include "imaging/PictureLoader.h"
@@ -39,15 +40,18 @@ QImage DecodePreview(const QString& path, QSize box)
                                 : PictureFormatRegistry::Instance().Find(info.suffix());
     if (!format || !info.isFile())
         return {};
+    const auto fit = [box](int width, int height) -> std::optional<QSize> {
+        return Fitted(QSize(width, height), box);
+    };
     switch (format->reader.decoder) {
     case PictureDecoder::Jpeg:
     case PictureDecoder::Png:
-    case PictureDecoder::Netpbm: {
-        const auto fit = [box](int width, int height) -> std::optional<QSize> {
-            return Fitted(QSize(width, height), box);
-        };
+    case PictureDecoder::Netpbm:
         return DecodePicture(path, {fit, true}).image;
-    }
+    case PictureDecoder::Bmp:
+        if (ReadsBmpItself(path))
+            return DecodePicture(path, {fit, true}).image;
+        return ReadScaledWithQt(path, format->reader.format, box);
     case PictureDecoder::QtReader:
         return ReadScaledWithQt(path, format->reader.format, box);
     case PictureDecoder::Magick:

@@ -8,10 +8,10 @@ namespace tavolux {
 
 // A preview of a picture file, at most box in size and fitted into it with its aspect ratio
 // (a smaller picture keeps its own size), read without the whole picture in memory where the
-// format allows: JPEG by DCT scaling, PNG and netpbm row by row, stretched while read; Qt's readers
-// at their scaled size. Formats that only decode whole are previewed only when small (at most
-// PreviewMaxPixels, or PreviewMaxFileBytes where the size is not known beforehand). Returns a
-// null image for a file that gives no preview. Safe to run on a worker thread. Throws
+// format allows: JPEG by DCT scaling, PNG, netpbm and uncompressed BMP row by row, stretched while
+// read; Qt's readers at their scaled size. Formats that only decode whole are previewed only when
+// small (at most PreviewMaxPixels, or PreviewMaxFileBytes where the size is not known beforehand).
+// Returns a null image for a file that gives no preview. Safe to run on a worker thread. Throws
 // PictureError for a file that cannot be read.
 QImage DecodePreview(const QString& path, QSize box);
 

@@ -97,8 +97,8 @@ TEST(PictureFormatRegistry, FindsTheLastRegistrationWithoutRegardToCase)
         PictureDecoder decoder;
         bool keepsTransparency;
     } cases[] = {
-        {"bmp", "Windows Bitmap Image", PictureDecoder::QtReader, false},
-        {"BMP", "Windows Bitmap Image", PictureDecoder::QtReader, false},
+        {"bmp", "Windows Bitmap Image", PictureDecoder::Bmp, false},
+        {"BMP", "Windows Bitmap Image", PictureDecoder::Bmp, false},
         {"Png", "Portable Network Graphics", PictureDecoder::Png, false},
         {"JFIF", "Joint Photographic Experts Group Image", PictureDecoder::Jpeg, false},
         {"xpm", "Imaging Graphic AllInOne", PictureDecoder::QtReader, false},

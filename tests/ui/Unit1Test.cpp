@@ -624,7 +624,11 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"plain-236x140.ppm", {236, 140}, {"-compress", "none"}},
         StreamCase{"plain-90x1.pbm", {90, 1}, {"-compress", "none"}},
         StreamCase{"deep-1000x1001.ppm", {1000, 1001}, {"-depth", "16"}},
-        StreamCase{"deep-plain-561x280.pgm", {561, 280}, {"-depth", "16", "-compress", "none"}}),
+        StreamCase{"deep-plain-561x280.pgm", {561, 280}, {"-depth", "16", "-compress", "none"}},
+        // Uncompressed bitmaps, whose sampled rows alone are read, from the bottom up.
+        StreamCase{"1920x1080.bmp", {1920, 1080}, {}},
+        StreamCase{"palette-13x997.bmp", {13, 997}, {"-type", "Palette", "-compress", "none"}},
+        StreamCase{"rgb565-236x140.bmp", {236, 140}, {"-define", "bmp:subtype=RGB565"}}),
     [](const testing::TestParamInfo<StreamCase>& info) {
         return QString::fromLatin1(info.param.name)
             .replace('.', '_')
