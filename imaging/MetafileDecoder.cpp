@@ -146,12 +146,13 @@ QImage DecodeWmf(const QString& path, const QString& fileName)
     return DecodeWithMagick(path, "WMF", fileName, PictureLimits::MetafileDotsPerInch);
 }
 
-DecodedPicture DecodeEmf(const QString& path, const QString& fileName)
+DecodedPicture DecodeEmf(const QString& path, const QString& fileName, const PictureTarget& target)
 {
     const EmfHeader header = ReadEmfHeader(path, fileName);
     const QSize size = header.picture;
     if (size.isEmpty())
         return {QImage(), size};
+    const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
 
     QSvgRenderer renderer(ConvertToSvg(path, header.boundsWidth, fileName));
     if (!renderer.isValid())
@@ -161,11 +162,15 @@ DecodedPicture DecodeEmf(const QString& path, const QString& fileName)
     if (header.frame.isValid())
         renderer.setViewBox(header.frame);
     QImage picture =
-        PictureLimits::AllocatePicture(size, QImage::Format_ARGB32_Premultiplied, fileName);
+        PictureLimits::AllocatePicture(plan.size, QImage::Format_ARGB32_Premultiplied, fileName);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return {picture, size};
+    // A metafile is drawn, so it is drawn straight at the stretched size, or only the crop's part
+    // of it at its own size.
+    const QRectF drawn = plan.part.isNull() ? QRectF(QPointF(0, 0), QSizeF(plan.size))
+                                            : QRectF(QPointF(-plan.part.topLeft()), QSizeF(size));
+    renderer.render(&painter, drawn);
+    return {picture, plan.size, plan.stretched, !plan.part.isNull()};
 }
 
 } // namespace tavolux

@@ -73,7 +73,7 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
     case PictureDecoder::Wmf:
         return Sized(DecodeWmf(path, fileName));
     case PictureDecoder::Emf:
-        return DecodeEmf(path, fileName);
+        return DecodeEmf(path, fileName, target);
     }
     Q_UNREACHABLE();
 }

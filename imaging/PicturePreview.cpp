@@ -56,10 +56,14 @@ QImage DecodePreview(const QString& path, QSize box)
         return ReadScaledWithQt(path, format->reader.format, box);
     case PictureDecoder::Magick:
     case PictureDecoder::Wmf:
-    case PictureDecoder::Emf:
         if (info.size() > PreviewMaxFileBytes)
             return {};
         return DecodePicture(path).image;
+    case PictureDecoder::Emf:
+        // The converter's time grows with the file; the drawing is at the preview's size.
+        if (info.size() > PreviewMaxFileBytes)
+            return {};
+        return DecodePicture(path, {fit, true}).image;
     }
     Q_UNREACHABLE();
 }

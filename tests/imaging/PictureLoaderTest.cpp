@@ -277,6 +277,23 @@ TEST(LoadPicture, KeepsTheFirstPartOfATruncatedJpeg)
     EXPECT_NEAR(picture.pixelColor(480, 60).green(), 255, 2);
 }
 
+TEST(LoadPicture, DrawsAnEnhancedMetafileStraightAtTheTargetSize)
+{
+    Fixtures fixtures;
+    const QString path =
+        fixtures.Write("stretched.emf", QuadrantEmf(PictureSize, PictureSize, Colours));
+    DecodedPicture picture;
+    ASSERT_NO_THROW(picture = DecodePicture(
+                        path, {[](int, int) { return std::optional<QSize>(QSize(400, 100)); }}));
+    EXPECT_TRUE(picture.stretched);
+    ASSERT_EQ(picture.image.size(), QSize(400, 100));
+    EXPECT_EQ(picture.size, QSize(400, 100));
+    EXPECT_EQ(picture.image.pixelColor(5, 5), QColor(255, 0, 0));
+    EXPECT_EQ(picture.image.pixelColor(395, 5), QColor(0, 255, 0));
+    EXPECT_EQ(picture.image.pixelColor(5, 95), QColor(0, 0, 255));
+    EXPECT_EQ(picture.image.pixelColor(395, 95), QColor(255, 255, 0));
+}
+
 TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)
 {
     Fixtures fixtures;

@@ -739,6 +739,25 @@ TEST_F(Form1Test, APpmWiderThanQtsReaderTakesLoadsItsSquare)
                 << x << "," << y;
 }
 
+TEST_F(Form1Test, AMetafileTooWideToStretchDrawsItsSquareAfterALoad)
+{
+    const QString photo = Folder.filePath("photo.png");
+    ASSERT_TRUE(CoordinatePicture({1000, 1001}).save(photo));
+    ASSERT_EQ(LoadThroughDialog(photo), "");
+    // 28,000,000 x 280 is more than a bitmap may hold: the square is columns 499,860 ... 500,139
+    // of the picture at its own size, whose middle is 140 columns in.
+    const QString path = Folder.filePath("wide.emf");
+    test::WriteFile(path, test::QuadrantEmf({1'000'000, 10}, {1'000'000, 10},
+                                            {Qt::red, Qt::green, Qt::blue, Qt::yellow}));
+    EXPECT_EQ(LoadThroughDialog(path), "");
+    const QImage board = BoardPicture();
+    EXPECT_EQ(board.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(board.pixel(130, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(board.pixel(150, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(board.pixel(130, 6), qRgb(0, 0, 255));
+    EXPECT_EQ(board.pixel(279, 9), qRgb(255, 255, 0));
+}
+
 // Icons keep their transparency and let the earlier square show through; the image pack's
 // formats draw every pixel with its stored colour, whatever its alpha.
 TEST_F(Form1Test, IconsAreDrawnOverTheEarlierPictureAndPackFormatsOpaque)
