@@ -36,9 +36,13 @@ TEST(AboutBox, ShowsTheProductAndItsCredits)
     EXPECT_EQ(box.findChild<QLabel*>("Version")->text(), "Version 1.0");
     EXPECT_EQ(box.findChild<QLabel*>("Comments")->text(), "Freeware");
     EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "Uses:");
-    const QString credit = box.findChild<QLabel*>("Label1")->text();
-    for (const char* library : {"Qt", "ImageMagick", "libwmf", "emf2svg"})
+    const auto* creditLabel = box.findChild<QLabel*>("Label1");
+    const QString credit = creditLabel->text();
+    for (const char* library :
+         {"Qt", "libjpeg-turbo", "libpng", "ImageMagick", "libwmf", "emf2svg"})
         EXPECT_TRUE(credit.contains(library)) << library;
+    // The credit keeps to its two lines.
+    EXPECT_LE(creditLabel->heightForWidth(creditLabel->width()), creditLabel->height());
     EXPECT_TRUE(box.findChild<QLabel*>("Label4")->text().endsWith(HomePageAddress));
     EXPECT_LT(std::strlen(HomePageAddress), 80u);
     EXPECT_FALSE(box.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
