@@ -19,14 +19,22 @@ QPoint FrameCentring::CentredPosition(const QRect& area, const QSize& frame)
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &Window) {
-        if (event->type() == QEvent::Show && !Shown) {
-            Shown = true;
+    if (watched != &Window || Settled)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!Placed)
             Centre();
-        } else if (event->type() == QEvent::Move && Shown && !FrameKnown &&
-                   Window.frameGeometry().size() != Window.size()) {
-            Centre();
-        }
+        break;
+    // A window manager's frame shows up by one of these, whichever comes first.
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest:
+        if (Placed)
+            FollowFrame();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -34,9 +42,24 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event)
 void FrameCentring::Centre()
 {
     const QRect frame = Window.frameGeometry();
-    FrameKnown = frame.size() != Window.size();
+    PlacedAt = CentredPosition(Window.screen()->availableGeometry(), frame.size());
     // A window's position is that of its frame.
-    Window.move(CentredPosition(Window.screen()->availableGeometry(), frame.size()));
+    Window.move(PlacedAt);
+    Placed = true;
+    Settled = frame.size() != Window.size();
+}
+
+void FrameCentring::FollowFrame()
+{
+    const QRect frame = Window.frameGeometry();
+    if (frame.size() == Window.size())
+        return;
+    // Depending on the window manager, the frame or the client area stands where it was put.
+    if (frame.topLeft() != PlacedAt && Window.geometry().topLeft() != PlacedAt) {
+        Settled = true;
+        return;
+    }
+    Centre();
 }
 
 } // namespace tavolux

@@ -10,9 +10,9 @@ class QWidget;
 namespace tavolux {
 
 // Centres a window by its frame on the screen it is on, when the window is first shown. A window
-// manager adds the frame only once the window is on screen; when the frame becomes known the
-// window is centred once more, so that the frame, not the client area, sits in the middle. Later
-// showings keep the place where the window was left.
+// manager adds the frame only once the window is on screen, and may tell of it only after the
+// window has been drawn; when the frame becomes known, the window is centred once more, unless
+// it has been moved meanwhile. Later showings keep the place where the window was left.
 class FrameCentring : public QObject
 {
 public:
@@ -26,10 +26,13 @@ protected:
 
 private:
     void Centre();
+    void FollowFrame();
 
     QWidget& Window;
-    bool Shown = false;
-    bool FrameKnown = false;
+    bool Placed = false;
+    // Centred by the real frame, or moved by someone else: nothing more to do.
+    bool Settled = false;
+    QPoint PlacedAt;
 };
 
 } // namespace tavolux
