@@ -1,5 +1,6 @@
 #include "imaging/PngPictureDecoder.h"
 
+#include "imaging/DecoderBudgets.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
@@ -38,6 +39,8 @@ struct Decompressor
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnError, &OnWarning);
         if (png)
             info = png_create_info_struct(png);
+        if (info)
+            ApplyPngBudget(png);
     }
     ~Decompressor() { png_destroy_read_struct(&png, &info, nullptr); }
     Decompressor(const Decompressor&) = delete;
@@ -84,8 +87,11 @@ QImage DecodePng(const QString& path, const QString& fileName)
     if (!reader.png || !reader.info)
         throw PictureError::CannotRead(fileName,
                                        QStringLiteral("the PNG reader cannot be started"));
-    if (!ReadHeader(reader, file.get()))
+    if (!ReadHeader(reader, file.get())) {
+        if (std::feof(file.get()))
+            throw PictureError::CannotRead(fileName, QStringLiteral("the file is cut short"));
         throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
+    }
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     PictureLimits::CheckDeclaredSize(width, height, fileName);
