@@ -5,7 +5,6 @@
 #include "components/Paneles.h"
 #include "imaging/LoadGeometry.h"
 #include "imaging/PictureError.h"
-#include "imaging/PictureFormatRegistry.h"
 #include "imaging/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "ui/AboutUnit.h"
@@ -17,7 +16,6 @@
 
 #include <QAccessible>
 #include <QDragEnterEvent>
-#include <QFileInfo>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -73,20 +71,14 @@ TForm1::TForm1(QWidget* parent)
 
 namespace {
 
-// The one local file that a drag carries, or an empty name.
+// The one local file that a drag carries, or an empty name. Such a drag is taken whatever the
+// file's type: like a name typed into the Load Image dialog, a file that is not a picture is
+// reported by the loader.
 QString DraggedFile(const QMimeData* data)
 {
     if (!data || data->urls().size() != 1 || !data->urls().front().isLocalFile())
         return {};
     return data->urls().front().toLocalFile();
-}
-
-// A drag is taken when it carries one file of a picture type that Load Image reads.
-bool IsPictureDrag(const QMimeData* data)
-{
-    const QString file = DraggedFile(data);
-    return !file.isEmpty() &&
-           PictureFormatRegistry::Instance().Find(QFileInfo(file).suffix()).has_value();
 }
 
 } // namespace
@@ -241,13 +233,13 @@ bool TForm1::Panel5KeyDown(int key)
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (IsPictureDrag(event->mimeData()))
+    if (!DraggedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (IsPictureDrag(event->mimeData()))
+    if (!DraggedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
