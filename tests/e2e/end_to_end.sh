@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program on the X display it is given (run under xvfb-run): the window appears,
-# New Game hides the gap tile, a click next to the gap moves the gap, Load Image puts a picture
+# New Game hides the gap tile, a click next to the gap moves the gap, arrow keys on the board move
+# it on, Load Image puts a picture
 # chosen in its dialog on the board, Exit ends with status 0.
 set -euo pipefail
 
@@ -81,6 +82,29 @@ gap_moved() {
 }
 eventually gap_moved || fail "the gap went from $gap to '$moved', expected $neighbour"
 
+# The keyboard: New Game (Alt+N) puts the focus on the board, where an arrow slides the tile on
+# its far side into the gap, so the gap goes the other way: Left moves it one cell right.
+xdotool windowfocus --sync "$window"
+xdotool key alt+n
+eventually one_gap || fail "after Alt+N the board shows not exactly one gap: '$gap'"
+for arrow in Left Up Right Down; do
+    column=$(((gap - 1) % 4))
+    row=$(((gap - 1) / 4))
+    case $arrow in
+    Left) [ "$column" -lt 3 ] && expected=$((gap + 1)) || expected=$gap ;;
+    Right) [ "$column" -gt 0 ] && expected=$((gap - 1)) || expected=$gap ;;
+    Up) [ "$row" -lt 3 ] && expected=$((gap + 4)) || expected=$gap ;;
+    Down) [ "$row" -gt 0 ] && expected=$((gap - 4)) || expected=$gap ;;
+    esac
+    xdotool key "$arrow"
+    keyed() {
+        moved=$(gap_cell)
+        [ "$moved" = "$expected" ]
+    }
+    eventually keyed || fail "$arrow moved the gap from $gap to '$moved', expected $expected"
+    gap=$moved
+done
+
 # Load Image: a picture of four coloured quadrants, its full name typed into the dialog. A PCX
 # file, so that the program's ImageMagick module has to be found and loaded.
 picture=$work/quadrants.pcx
@@ -135,5 +159,5 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
-echo "gap moved from cell $gap to cell $moved; the loaded picture filled the board;" \
+echo "the gap moved by click and by four arrow keys, ending in cell $gap; the loaded picture filled the board;" \
     "Exit ended the program with status 0"
