@@ -81,13 +81,14 @@ QRect TCanvas::ClipBox() const
 
 void TCanvas::IntersectClipRect(const QRect& rect)
 {
-    SelectClipRect(ClipBox() & rect);
+    FClip = ClipBox() & rect;
+    FClipped = true;
 }
 
-void TCanvas::SelectClipRect(const QRect& rect)
+void TCanvas::RestoreClip(const TClipState& state)
 {
-    FClip = rect;
-    FClipped = true;
+    FClipped = state.Clipped;
+    FClip = state.Clip;
 }
 
 bool TCanvas::BeginPainting(QPainter& painter) const
