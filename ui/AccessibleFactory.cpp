@@ -5,6 +5,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/LinkLabelAccessible.h"
 #include "ui/TileAccessible.h"
+#include "ui/ToolBar.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -20,6 +21,9 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
         return new TReadingOrderAccessible(widget, QAccessible::Window);
     if (className == QLatin1String("tavolux::TToolBar"))
         return new TReadingOrderAccessible(widget, QAccessible::ToolBar);
+    // The gaps between the tool buttons.
+    if (className == QLatin1String("QWidget") && qobject_cast<TToolBar*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Separator);
     if (className == QLatin1String("tavolux::TImage"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("tavolux::TLinkLabel"))

@@ -51,6 +51,8 @@ TEST_F(AccessibleFormTest, TheWindowIsAFrameNamedTavoluxThatReadsInVisualOrder)
         newGame->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
         QStringList("Alt+N"));
 
+    EXPECT_EQ(Accessible(&Child("ToolButton2"))->role(), QAccessible::Separator);
+
     QAccessibleInterface* preview = Accessible(&Child("Image1"));
     EXPECT_EQ(preview->role(), QAccessible::Graphic);
     EXPECT_EQ(preview->text(QAccessible::Name), "Preview");
