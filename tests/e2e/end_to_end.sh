@@ -85,7 +85,11 @@ eventually gap_moved || fail "the gap went from $gap to '$moved', expected $neig
 
 # The keyboard: New Game (Alt+N) puts the focus on the board, where an arrow slides the tile on
 # its far side into the gap, so the gap goes the other way: Left moves it one cell right.
+# Alt+R first shows the whole picture, so that the gap seen after Alt+N is the new game's.
 xdotool windowfocus --sync "$window"
+xdotool key alt+r
+no_gap() { [ -z "$(gap_cell)" ]; }
+eventually no_gap || fail "after Alt+R the board still shows a gap"
 xdotool key alt+n
 eventually one_gap || fail "after Alt+N the board shows not exactly one gap: '$gap'"
 for arrow in Left Up Right Down; do
