@@ -1,10 +1,10 @@
 #include "ui/AboutUnit.h"
 
+#include "ui/FrameCentring.h"
 #include "ui_AboutUnit.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QUrl>
 
 namespace tavolux {
@@ -18,9 +18,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
     connect(ui->Label4, &TLinkLabel::OnClick, this, &TAboutBox::Label4Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    // An explicit position keeps the dialog from re-centring on later showings: it comes back
+    // Placing the dialog by program keeps it from re-centring on later showings: it comes back
     // where it was closed.
-    move(screen()->availableGeometry().center() - rect().center());
+    new FrameCentring(*this);
 }
 
 TAboutBox::~TAboutBox() = default;

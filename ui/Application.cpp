@@ -6,8 +6,6 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 
-#include <exception>
-
 namespace tavolux {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -30,19 +28,24 @@ void TApplication::InstallTranslations(const QLocale& locale)
         installTranslator(&ProgramTexts);
 }
 
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowMessage(QString::fromUtf8(error.what()));
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
+        ShowException(error);
     } catch (...) {
-        ShowException(tr("An unexpected error occurred."));
+        ShowMessage(tr("An unexpected error occurred."));
     }
     return false;
 }
 
-void TApplication::ShowException(const QString& message)
+void TApplication::ShowMessage(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationName(), message, QMessageBox::Ok);
     box.exec();

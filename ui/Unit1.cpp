@@ -8,8 +8,11 @@
 #include "imaging/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "ui/AboutUnit.h"
+#include "ui/Application.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/BusyCursor.h"
+#include "ui/FrameCentring.h"
+#include "ui/ListBox.h"
 #include "ui/OpenPictureDialog.h"
 #include "ui/ResizeBitmap.h"
 #include "ui/ToolButton.h"
@@ -22,7 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -48,6 +50,8 @@ TForm1::TForm1(QWidget* parent)
         connect(&TileControl(tile), &TPaneles::OnClick, this,
                 [this, tile] { Paneles1Click(tile); });
 
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(SlideTimerPeriod);
     Timer2->setInterval(ClockTimerPeriod);
@@ -67,7 +71,7 @@ TForm1::TForm1(QWidget* parent)
     ui->Panel5->installEventFilter(this);
 
     LoadBuiltInPictures(ImageList1, ImageList2);
-    CentreOnDesktop();
+    new FrameCentring(*this);
 }
 
 namespace {
@@ -85,12 +89,6 @@ QString DraggedFile(const QMimeData* data)
 } // namespace
 
 TForm1::~TForm1() = default;
-
-void TForm1::CentreOnDesktop()
-{
-    const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - rect().center());
-}
 
 void TForm1::PlaceTile(int tile, int left, int top)
 {
@@ -251,7 +249,11 @@ void TForm1::dropEvent(QDropEvent* event)
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    LoadPictureFile(file);
+    try {
+        LoadPictureFile(file);
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -265,17 +267,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    GameState& game = FBoard.State();
-    game.StepCount = 0;
-    ShowStepsText(StepsText(game.StepCount));
+    FBoard.ResetSteps();
     WorkBitmap = std::make_unique<TBitmap>();
     WorkBitmap->SetPixelFormat24();
     FillPictureList();
-    ui->ListBox1->setCurrentRow(0);
-    FBoard.ResetBoard();
-    FBoard.PlaceTiles();
-    ShowBuiltInPicture();
-    game.BoardLocked = true;
+    ui->ListBox1->SetItemIndex(0);
+    FBoard.ShowFirstPicture([this] { ShowBuiltInPicture(); });
 }
 
 void TForm1::FillPictureList()
@@ -291,8 +288,7 @@ void TForm1::FillPictureList()
 
 void TForm1::ShowBuiltInPicture()
 {
-    const int p = ui->ListBox1->currentRow();
-    FBoard.State().SelectedPicture = p;
+    const int p = ui->ListBox1->ItemIndex();
     ui->Image1->Clear();
     ImageList2.GetBitmap(p, ui->Image1->Picture());
     TBitmap tile;
@@ -305,12 +301,9 @@ void TForm1::ShowBuiltInPicture()
 
 void TForm1::ListBox1Click()
 {
-    if (ui->ListBox1->currentRow() < 0)
+    if (ui->ListBox1->ItemIndex() < 0)
         return;
-    FBoard.CancelSlide();
-    FBoard.ResetBoard();
-    ShowBuiltInPicture();
-    FBoard.FinishPictureChange();
+    FBoard.ChangePicture([this] { ShowBuiltInPicture(); });
 }
 
 void TForm1::ListBox1DrawItem(TListBox& control, int index, const QRect& rect, QStyle::State,
@@ -365,8 +358,12 @@ void TForm1::ToolButton3Click()
 
 void TForm1::ToolButton5Click()
 {
-    if (OpenPictureDialog1->Execute(this))
-        LoadPictureFile(OpenPictureDialog1->FileName());
+    try {
+        if (OpenPictureDialog1->Execute(this))
+            LoadPictureFile(OpenPictureDialog1->FileName());
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
 }
 
 void TForm1::LoadPictureFile(const QString& fileName)
@@ -399,12 +396,7 @@ void TForm1::LoadPictureFile(const QString& fileName)
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
-    // Nothing has run the event loop since the dialog closed, so a slide cannot have moved
-    // since; from here on it must not.
-    FBoard.CancelSlide();
-    FBoard.ResetBoard();
-    CutLoadedPicture();
-    FBoard.FinishPictureChange();
+    FBoard.ChangePicture([this] { CutLoadedPicture(); });
 }
 
 void TForm1::CutLoadedPicture()
