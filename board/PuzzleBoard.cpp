@@ -1,5 +1,7 @@
 #include "board/PuzzleBoard.h"
 
+#include "board/StatusTexts.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -44,12 +46,12 @@ PuzzleBoard::PuzzleBoard(BoardView& view, RandomSource& random) : View(view), Ra
 
 void PuzzleBoard::ShowSteps()
 {
-    View.ShowStepsText("Steps = " + std::to_string(Game.StepCount));
+    View.ShowStepsText(StepsText(Game.StepCount));
 }
 
 void PuzzleBoard::ShowClock()
 {
-    View.ShowClockText("Time: " + std::to_string(Game.ElapsedSeconds) + " sec");
+    View.ShowClockText(ClockText(Game.ElapsedSeconds));
 }
 
 void PuzzleBoard::ResetBoard()
@@ -58,10 +60,15 @@ void PuzzleBoard::ResetBoard()
         for (int c = 0; c < BoardSide; ++c)
             Game.ShuffleGrid[r][c] = BoardSide * r + c + 1;
     View.ShowGapTile(true);
-    Game.StepCount = 0;
-    ShowSteps();
+    ResetSteps();
     for (int cell = 1; cell <= CellCount; ++cell)
         View.PlaceTile(cell, CellLeft(cell), CellTop(cell));
+}
+
+void PuzzleBoard::ResetSteps()
+{
+    Game.StepCount = 0;
+    ShowSteps();
 }
 
 void PuzzleBoard::PlaceTiles()
@@ -148,7 +155,7 @@ void PuzzleBoard::Move()
         Game.BoardLocked = true;
         View.SwitchClockTimer(false);
         ShowClock();
-        View.ShowMessage("   Congratulations! You won!   ");
+        View.ShowMessage(std::string(WinMessage));
     }
 }
 
@@ -215,6 +222,22 @@ void PuzzleBoard::CancelSlide()
     View.SwitchSlideTimer(false);
     Game.SlideOffsetX = 0;
     Game.SlideOffsetY = 0;
+}
+
+void PuzzleBoard::ChangePicture(const std::function<void()>& giveTiles)
+{
+    CancelSlide();
+    ResetBoard();
+    giveTiles();
+    FinishPictureChange();
+}
+
+void PuzzleBoard::ShowFirstPicture(const std::function<void()>& giveTiles)
+{
+    ResetBoard();
+    PlaceTiles();
+    giveTiles();
+    Game.BoardLocked = true;
 }
 
 void PuzzleBoard::FinishPictureChange()

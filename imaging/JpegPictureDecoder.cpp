@@ -1,5 +1,6 @@
 #include "imaging/JpegPictureDecoder.h"
 
+#include "imaging/DecoderBudgets.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
@@ -43,6 +44,7 @@ struct Decompressor
         errors.manager.emit_message = &OnMessage;
         errors.message[0] = '\0';
         jpeg_create_decompress(&info);
+        ApplyJpegBudget(&info);
     }
     ~Decompressor() { jpeg_destroy_decompress(&info); }
     Decompressor(const Decompressor&) = delete;

@@ -1,5 +1,6 @@
 #include "imaging/PngPictureDecoder.h"
 
+#include "imaging/DecoderBudgets.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
@@ -39,6 +40,8 @@ struct Decompressor
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnError, &OnWarning);
         if (png)
             info = png_create_info_struct(png);
+        if (info)
+            ApplyPngBudget(png);
     }
     ~Decompressor() { png_destroy_read_struct(&png, &info, nullptr); }
     Decompressor(const Decompressor&) = delete;
@@ -124,8 +127,11 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     if (!reader.png || !reader.info)
         throw PictureError::CannotRead(fileName,
                                        QStringLiteral("the PNG reader cannot be started"));
-    if (!ReadHeader(reader, file.get()))
+    if (!ReadHeader(reader, file.get())) {
+        if (std::feof(file.get()))
+            throw PictureError::CannotRead(fileName, QStringLiteral("the file is cut short"));
         throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
+    }
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     // Inflating is what takes the time, and a tiny file can ask for any amount of it.

@@ -1,9 +1,10 @@
 #include "ui/Application.h"
 
-#include <QIcon>
-#include <QMessageBox>
+#include "ui/AccessibleFactory.h"
 
-#include <exception>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
 
 namespace tavolux {
 
@@ -13,6 +14,23 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(TAVOLUX_VERSION));
     setDesktopFileName(QStringLiteral("org.tavolux.Tavolux"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavolux.svg")));
+    InstallTranslations(QLocale());
+    InstallAccessibleFactory();
+}
+
+void TApplication::InstallTranslations(const QLocale& locale)
+{
+    if (QtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&QtTexts);
+    if (ProgramTexts.load(locale, QStringLiteral("tavolux"), QStringLiteral("_"),
+                          QStringLiteral(":/i18n")))
+        installTranslator(&ProgramTexts);
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowMessage(QString::fromUtf8(error.what()));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -20,14 +38,14 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
+        ShowException(error);
     } catch (...) {
-        ShowException(QStringLiteral("An unexpected error occurred."));
+        ShowMessage(tr("An unexpected error occurred."));
     }
     return false;
 }
 
-void TApplication::ShowException(const QString& message)
+void TApplication::ShowMessage(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationName(), message, QMessageBox::Ok);
     box.exec();
