@@ -4,6 +4,7 @@
 #include "imaging/LoadGeometry.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
+#include "platform/CompositorSizes.h"
 #include "platform/Bitmap.h"
 #include "ui/AboutUnit.h"
 #include "ui/BuiltInPictures.h"
@@ -29,6 +30,7 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    AllowCompositorSizes(*this);
 
     Tiles = {ui->Paneles1,  ui->Paneles2,  ui->Paneles3,  ui->Paneles4,
              ui->Paneles5,  ui->Paneles6,  ui->Paneles7,  ui->Paneles8,
