@@ -19,10 +19,10 @@ void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QBrush& background = palette.brush(selected ? QPalette::Highlight : QPalette::Base);
     painter->setBrush(background);
-    // The form fixes the names' colour for a light background; the background follows the
-    // desktop's colour scheme.
-    painter->setPen(ReadableOn(palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
-                               background.color()));
+    // The selection colours are the desktop's own pair. The names' colour is the form's, chosen
+    // for a light background, while the background follows the desktop's colour scheme.
+    painter->setPen(selected ? palette.color(QPalette::HighlightedText)
+                             : ReadableOn(palette.color(QPalette::Text), background.color()));
     painter->setFont(List.font());
     List.DrawItem(index.row(), option.rect, option.state, *painter);
     painter->restore();

@@ -4,8 +4,8 @@
 #include "imaging/LoadGeometry.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
-#include "platform/CompositorSizes.h"
 #include "platform/Bitmap.h"
+#include "platform/CompositorSizes.h"
 #include "ui/AboutUnit.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/OpenPictureDialog.h"
@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QtMath>
 
 namespace tavolux {
 
@@ -25,7 +26,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)),
       Timer2(new QTimer(this)), OpenPictureDialog1(new TOpenPictureDialog(this)),
       ImageList1({CellSize, CellSize}), ImageList2({PreviewSide, PreviewSide}),
-      FBoard(*this, Random)
+      HighDensityTiles({2 * CellSize, 2 * CellSize}),
+      HighDensityPreviews({2 * PreviewSide, 2 * PreviewSide}), FBoard(*this, Random)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -57,6 +59,7 @@ TForm1::TForm1(QWidget* parent)
                QPainter& canvas) { ListBox1DrawItem(control, index, rect, state, canvas); });
 
     LoadBuiltInPictures(ImageList1, ImageList2);
+    LoadBuiltInPictures(HighDensityTiles, HighDensityPreviews, 2);
     CentreOnDesktop();
 }
 
@@ -147,7 +150,7 @@ void TForm1::FillPictureList()
     for (int p = 0; p < BuiltInPictureCount; ++p) {
         auto thumbnail = std::make_unique<TBitmap>();
         thumbnail->SetPixelFormat24();
-        ImageList2.GetBitmap(p, *thumbnail);
+        ScreenPreviews().GetBitmap(p, *thumbnail);
         ui->ListBox1->addItem(BuiltInPictureNames.at(static_cast<std::size_t>(p)));
         Thumbnails.push_back(std::move(thumbnail));
     }
@@ -158,13 +161,23 @@ void TForm1::ShowBuiltInPicture()
     const int p = ui->ListBox1->currentRow();
     FBoard.State().SelectedPicture = p;
     ui->Image1->Clear();
-    ImageList2.GetBitmap(p, ui->Image1->Picture());
+    ScreenPreviews().GetBitmap(p, ui->Image1->Picture());
     TBitmap tile;
     tile.SetPixelFormat24();
     for (int k = 0; k < CellCount; ++k) {
-        ImageList1.GetBitmap(CellCount * p + k, tile);
+        ScreenTiles().GetBitmap(CellCount * p + k, tile);
         TileControl(BoardSide * (k % BoardSide) + k / BoardSide + 1).setBitmap(&tile);
     }
+}
+
+const TImageList& TForm1::ScreenTiles() const
+{
+    return devicePixelRatioF() > 1 ? HighDensityTiles : ImageList1;
+}
+
+const TImageList& TForm1::ScreenPreviews() const
+{
+    return devicePixelRatioF() > 1 ? HighDensityPreviews : ImageList2;
 }
 
 void TForm1::ListBox1Click()
@@ -231,19 +244,22 @@ void TForm1::LoadPictureFile(const QString& fileName)
             throw PictureError("There is not enough memory for this picture.");
     }
 
+    // The board at the resolution of the window's screen: whole device pixels per cell, so that
+    // the tiles meet without seams also at fractional device pixel ratios.
+    const int cell = qCeil(CellSize * devicePixelRatioF() - 0.001);
+    const int side = BoardSide * cell;
     // A picture too large to scale goes on at its own size.
     if (const std::optional<QSize> scaled =
-            ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height()))
+            ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height(), side))
         ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
     TBitmap& preview = ui->Image1->Picture();
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
-    const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()});
-    WorkBitmap->SetWidth(BoardPictureSide);
-    WorkBitmap->SetHeight(BoardPictureSide);
-    WorkBitmap->Canvas().CopyRect(QRect(0, 0, BoardPictureSide, BoardPictureSide), preview.Canvas(),
-                                  square);
+    const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()}, side);
+    WorkBitmap->SetWidth(side);
+    WorkBitmap->SetHeight(side);
+    WorkBitmap->Canvas().CopyRect(QRect(0, 0, side, side), preview.Canvas(), square);
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
@@ -251,20 +267,21 @@ void TForm1::LoadPictureFile(const QString& fileName)
     // since; from here on it must not.
     FBoard.CancelSlide();
     FBoard.ResetBoard();
-    CutLoadedPicture();
+    CutLoadedPicture(cell);
     FBoard.FinishPictureChange();
 }
 
-void TForm1::CutLoadedPicture()
+void TForm1::CutLoadedPicture(int cell)
 {
     TBitmap tile;
     tile.SetPixelFormat24();
-    tile.SetWidth(CellSize);
-    tile.SetHeight(CellSize);
+    tile.SetWidth(cell);
+    tile.SetHeight(cell);
+    tile.SetDevicePixelRatio(static_cast<qreal>(cell) / CellSize);
     for (int column = 0; column < BoardSide; ++column)
         for (int row = 0; row < BoardSide; ++row) {
-            tile.Canvas().CopyRect(QRect(0, 0, CellSize, CellSize), WorkBitmap->Canvas(),
-                                   QRect(CellSize * column, CellSize * row, CellSize, CellSize));
+            tile.Canvas().CopyRect(QRect(0, 0, cell, cell), WorkBitmap->Canvas(),
+                                   QRect(cell * column, cell * row, cell, cell));
             TileControl(BoardSide * row + column + 1).setBitmap(&tile);
         }
 }

@@ -77,7 +77,10 @@ protected:
 private:
     void FillPictureList();
     void ShowBuiltInPicture();
-    void CutLoadedPicture();
+    void CutLoadedPicture(int cell);
+    // The stores of the pictures at the resolution of the window's screen.
+    const TImageList& ScreenTiles() const;
+    const TImageList& ScreenPreviews() const;
     void CentreOnDesktop();
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -88,6 +91,9 @@ private:
     TOpenPictureDialog* OpenPictureDialog1;
     TImageList ImageList1;
     TImageList ImageList2;
+    // The same pictures for screens of a device pixel ratio above 1.
+    TImageList HighDensityTiles;
+    TImageList HighDensityPreviews;
     ClockRandomSource Random;
     PuzzleBoard FBoard;
     // The picture list's thumbnails, one per row. They and WorkBitmap live as long as the

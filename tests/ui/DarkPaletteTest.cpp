@@ -34,7 +34,8 @@ QPalette DarkScheme()
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
                             QPalette::BrightText, QPalette::ToolTipText, QPalette::HighlightedText})
         dark.setColor(role, QColor(240, 240, 240));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    // Its selection colours are its own pair, readable together.
+    dark.setColor(QPalette::Highlight, QColor(30, 90, 160));
     dark.setColor(QPalette::Light, QColor(90, 90, 90));
     dark.setColor(QPalette::Midlight, QColor(70, 70, 70));
     dark.setColor(QPalette::Mid, QColor(40, 40, 40));
