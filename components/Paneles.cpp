@@ -15,10 +15,10 @@ void TileBitmap(TCanvas& dc, const QRect& rect, const TBitmap& bitmap)
     const QSize size(std::max(1, qRound(bitmap.Width() / ratio)),
                      std::max(1, qRound(bitmap.Height() / ratio)));
     ForEachTileBlock(rect, size, [&](int x, int y, int width, int height) {
-        const QRect saved = dc.ClipBox();
+        const TCanvas::TClipState saved = dc.SaveClip();
         dc.IntersectClipRect(rect);
         dc.BitBlt(x, y, width, height, bitmap.Canvas(), 0, 0);
-        dc.SelectClipRect(saved);
+        dc.RestoreClip(saved);
     });
 }
 

@@ -8,7 +8,12 @@
 
 namespace tavolux {
 
-std::optional<QSize> ScaledPictureSize(int width, int height, int side)
+std::optional<QSize> ScaledPictureSize(int width, int height)
+{
+    return ScaledPictureSizeFor(width, height, BoardPictureSide);
+}
+
+std::optional<QSize> ScaledPictureSizeFor(int width, int height, int side)
 {
     if (width == 0 && height == 0)
         throw PictureError("Invalid floating point operation");

@@ -6,16 +6,79 @@
 #include <Magick++.h>
 #include <QFile>
 #include <QRegularExpression>
+#include <ctime>
 #include <mutex>
 
 namespace tavolux {
 
 namespace {
 
+// ImageMagick's own bounds follow the program's: a picture the program takes fits them, its pixel
+// cache stays in memory (never in a file, mapped or not), and a file that asks for more is refused
+// before its pixels are allocated. Its time limit is not used: ImageMagick ends the process when it
+// is reached; processor time is bounded by WithinCpuBudget instead.
 void InitializeMagickOnce()
 {
     static std::once_flag once;
-    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+    std::call_once(once, [] {
+        Magick::InitializeMagick(nullptr);
+        using namespace MagickCore;
+        SetMagickResourceLimit(AreaResource, PictureLimits::MaxPixels);
+        SetMagickResourceLimit(WidthResource, PictureLimits::MaxPixels);
+        SetMagickResourceLimit(HeightResource, PictureLimits::MaxPixels);
+        SetMagickResourceLimit(MemoryResource, PictureLimits::MagickCacheBytes);
+        SetMagickResourceLimit(MapResource, 0);
+        SetMagickResourceLimit(DiskResource, 0);
+        SetMagickResourceLimit(ListLengthResource, 64);
+    });
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// ImageMagick's coders report their progress row by row; a coder stops when told to, and the
+// read then fails or returns what it had.
+struct CpuBudget
+{
+    double deadline;
+    bool exceeded = false;
+};
+
+MagickCore::MagickBooleanType WithinCpuBudget(const char*, MagickCore::MagickOffsetType,
+                                              MagickCore::MagickSizeType, void* data)
+{
+    auto* budget = static_cast<CpuBudget*>(data);
+    if (ProcessCpuSeconds() > budget->deadline)
+        budget->exceeded = true;
+    return budget->exceeded ? MagickCore::MagickFalse : MagickCore::MagickTrue;
+}
+
+[[noreturn]] void RefuseSlowFile(const QString& fileName)
+{
+    throw PictureError::CannotRead(
+        fileName, QStringLiteral("decoding takes more than %1 seconds of processor time")
+                      .arg(PictureLimits::MagickCpuSeconds));
+}
+
+// A JPEG 2000 code stream may declare a picture of empty tiles, which the library decodes into
+// a full-size buffer of its own, beyond ImageMagick's bounds. Real pictures, even blank ones,
+// take at least a byte for every MaxJpeg2000PixelsPerByte pixels.
+void CheckJpeg2000Density(const char* coder, qint64 width, qint64 height, qint64 fileBytes,
+                          const QString& fileName)
+{
+    constexpr qint64 MaxJpeg2000PixelsPerByte = 100'000;
+    if (qstrcmp(coder, "JP2") != 0 && qstrcmp(coder, "J2K") != 0)
+        return;
+    if (width * height / MaxJpeg2000PixelsPerByte > fileBytes)
+        throw PictureError::CannotRead(
+            fileName,
+            QStringLiteral("the file is far too small to hold the %1 x %2 picture it declares")
+                .arg(width)
+                .arg(height));
 }
 
 // ImageMagick's messages read "program: reason `file or library'" and may end in the library's
@@ -30,7 +93,19 @@ QString ReasonOf(const Magick::Exception& error)
     if (reason.startsWith(client))
         reason.remove(0, client.size());
     reason.remove(QRegularExpression(QStringLiteral("\\s*`[^`]*'$")));
-    return reason.simplified();
+    reason = reason.simplified();
+    // The system's ImageMagick policy may bound memory and sizes below the program's own limits.
+    using namespace MagickCore;
+    if (reason == QLatin1String("cache resources exhausted"))
+        return QStringLiteral("the picture needs more than the %1 MB of memory that the "
+                              "ImageMagick decoder may use")
+            .arg(GetMagickResourceLimit(MemoryResource) >> 20);
+    if (reason == QLatin1String("width or height exceeds limit"))
+        return QStringLiteral("the picture is wider or taller than the %1 pixels that the "
+                              "ImageMagick decoder takes")
+            .arg(std::min(GetMagickResourceLimit(WidthResource),
+                          GetMagickResourceLimit(HeightResource)));
+    return reason;
 }
 
 // The file goes to ImageMagick as a memory copy, so that its name is never parsed for ImageMagick's
@@ -89,10 +164,25 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         PrepareFirstFrame(header, coder, dotsPerInch);
         header.ping(blob);
         PictureLimits::CheckDeclaredSize(header.columns(), header.rows(), fileName);
+        CheckJpeg2000Density(coder, header.columns(), header.rows(), qint64(blob.length()),
+                             fileName);
 
         Magick::Image image;
         PrepareFirstFrame(image, coder, dotsPerInch);
-        image.read(blob);
+        CpuBudget budget{ProcessCpuSeconds() + PictureLimits::MagickCpuSeconds};
+        MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), &WithinCpuBudget, &budget);
+        try {
+            image.read(blob);
+        } catch (const Magick::Exception&) {
+            if (budget.exceeded)
+                RefuseSlowFile(fileName);
+            throw;
+        }
+        if (budget.exceeded)
+            RefuseSlowFile(fileName);
+        // The conversion that follows is the program's own work, not the file's.
+        MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), nullptr, nullptr);
+        MagickCore::SetImageProgressMonitor(image.image(), nullptr, nullptr);
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
             throw PictureError::CannotRead(fileName, QStringLiteral("the file holds no picture"));
         PictureLimits::CheckDeclaredSize(image.columns(), image.rows(), fileName);

@@ -42,8 +42,7 @@ void TBitmap::SetSizeAndDraw(QSize size, const QImage& picture)
 {
     if (picture.isNull() || picture.size() != size || picture.hasAlphaChannel() ||
         picture.devicePixelRatio() != FRatio || FCanvas.Clipped()) {
-        SetWidth(size.width());
-        SetHeight(size.height());
+        SetSize(size.width(), size.height());
         FCanvas.Draw(0, 0, picture);
         return;
     }

@@ -60,12 +60,22 @@ public:
     int TextHeight(const QString& text) const;
     int TextWidth(const QString& text) const;
 
+    // The clipping itself: none, or a rectangle. An unclipped canvas reaches the whole target
+    // whatever its size, now or later; a clipped one keeps to its rectangle.
+    struct TClipState
+    {
+        bool Clipped = false;
+        QRect Clip;
+    };
+
     QRect ClipBox() const;
     // Whether a clip box narrower than the whole target has been selected.
     bool Clipped() const { return FClipped; }
     void IntersectClipRect(const QRect& rect);
-    // Puts back a clip box read earlier with ClipBox.
-    void SelectClipRect(const QRect& rect);
+    // A drawing routine that narrows the clipping saves it first and restores it when done, so
+    // that a canvas without clipping is left without clipping, not clipped to its present size.
+    TClipState SaveClip() const { return {FClipped, FClip}; }
+    void RestoreClip(const TClipState& state);
 
     // Copies a width x height block of source's image at (sourceX, sourceY) to (x, y), pixels as
     // they are (alpha included). A block with a width or height of 0 or less copies nothing. The
@@ -80,6 +90,7 @@ public:
     void FillRect(const QRect& rect);
     // The picture at its own size, with its transparency.
     void Draw(int x, int y, const QImage& picture);
+    // The bitmap over the whole rectangle with the plain stretch (PlainStretch.h).
     void StretchDraw(const QRect& rect, const TBitmap& bitmap);
 
     // Lines break at line feeds only (no word wrap). DT_EXPANDTABS puts tab stops every eight

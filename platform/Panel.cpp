@@ -70,7 +70,7 @@ void TPanel::setBorderStyle(TBorderStyle value)
 void TPanel::PaintTo(TCanvas& canvas, bool erase, bool paint)
 {
     DrawSingleBorder(canvas);
-    const QRect saved = canvas.ClipBox();
+    const TCanvas::TClipState saved = canvas.SaveClip();
     canvas.IntersectClipRect(ClientRect());
     canvas.SetFont(font());
     canvas.SetFontColor(palette().color(QPalette::WindowText));
@@ -80,7 +80,7 @@ void TPanel::PaintTo(TCanvas& canvas, bool erase, bool paint)
     if (paint)
         Paint();
     FCanvas = nullptr;
-    canvas.SelectClipRect(saved);
+    canvas.RestoreClip(saved);
 }
 
 TCanvas& TPanel::Canvas() const

@@ -7,7 +7,11 @@
 #include "platform/Bitmap.h"
 #include "platform/CompositorSizes.h"
 #include "ui/AboutUnit.h"
+#include "ui/Application.h"
 #include "ui/BuiltInPictures.h"
+#include "ui/BusyCursor.h"
+#include "ui/FrameCentring.h"
+#include "ui/ListBox.h"
 #include "ui/OpenPictureDialog.h"
 #include "ui/ResizeBitmap.h"
 #include "ui/ToolButton.h"
@@ -15,7 +19,6 @@
 
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QtMath>
@@ -42,6 +45,8 @@ TForm1::TForm1(QWidget* parent)
         connect(&TileControl(tile), &TPaneles::OnClick, this,
                 [this, tile] { Paneles1Click(tile); });
 
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(SlideTimerPeriod);
     Timer2->setInterval(ClockTimerPeriod);
@@ -60,16 +65,10 @@ TForm1::TForm1(QWidget* parent)
 
     LoadBuiltInPictures(ImageList1, ImageList2);
     LoadBuiltInPictures(HighDensityTiles, HighDensityPreviews, 2);
-    CentreOnDesktop();
+    new FrameCentring(*this);
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::CentreOnDesktop()
-{
-    const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - rect().center());
-}
 
 void TForm1::PlaceTile(int tile, int left, int top)
 {
@@ -132,17 +131,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    GameState& game = FBoard.State();
-    game.StepCount = 0;
-    ShowStepsText("Steps = " + std::to_string(game.StepCount));
+    FBoard.ResetSteps();
     WorkBitmap = std::make_unique<TBitmap>();
     WorkBitmap->SetPixelFormat24();
     FillPictureList();
-    ui->ListBox1->setCurrentRow(0);
-    FBoard.ResetBoard();
-    FBoard.PlaceTiles();
-    ShowBuiltInPicture();
-    game.BoardLocked = true;
+    ui->ListBox1->SetItemIndex(0);
+    FBoard.ShowFirstPicture([this] { ShowBuiltInPicture(); });
 }
 
 void TForm1::FillPictureList()
@@ -158,8 +152,7 @@ void TForm1::FillPictureList()
 
 void TForm1::ShowBuiltInPicture()
 {
-    const int p = ui->ListBox1->currentRow();
-    FBoard.State().SelectedPicture = p;
+    const int p = ui->ListBox1->ItemIndex();
     ui->Image1->Clear();
     ScreenPreviews().GetBitmap(p, ui->Image1->Picture());
     TBitmap tile;
@@ -182,12 +175,9 @@ const TImageList& TForm1::ScreenPreviews() const
 
 void TForm1::ListBox1Click()
 {
-    if (ui->ListBox1->currentRow() < 0)
+    if (ui->ListBox1->ItemIndex() < 0)
         return;
-    FBoard.CancelSlide();
-    FBoard.ResetBoard();
-    ShowBuiltInPicture();
-    FBoard.FinishPictureChange();
+    FBoard.ChangePicture([this] { ShowBuiltInPicture(); });
 }
 
 void TForm1::ListBox1DrawItem(TListBox& control, int index, const QRect& rect, QStyle::State,
@@ -231,44 +221,50 @@ void TForm1::ToolButton3Click()
 
 void TForm1::ToolButton5Click()
 {
-    if (OpenPictureDialog1->Execute(this))
-        LoadPictureFile(OpenPictureDialog1->FileName());
+    try {
+        if (OpenPictureDialog1->Execute(this))
+            LoadPictureFile(OpenPictureDialog1->FileName());
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
 }
 
 void TForm1::LoadPictureFile(const QString& fileName)
 {
+    const BusyCursor busy;
+    // The board at the resolution of the window's screen: whole device pixels per cell, so that
+    // the tiles meet without seams also at fractional device pixel ratios.
+    const int cell = qCeil(CellSize * devicePixelRatioF() - 0.001);
+    const int side = BoardSide * cell;
+    bool stretched = false;
     {
-        const DecodedPicture picture = DecodePicture(fileName);
+        // JPEG and PNG files are stretched while they are read, so the scaling below finds them
+        // done; the other formats come whole.
+        const DecodedPicture picture = DecodePicture(
+            fileName,
+            {[side](int width, int height) { return ScaledPictureSizeFor(width, height, side); }});
+        stretched = picture.stretched;
         WorkBitmap->SetSizeAndDraw(picture.size, picture.image);
         if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
             throw PictureError("There is not enough memory for this picture.");
     }
 
-    // The board at the resolution of the window's screen: whole device pixels per cell, so that
-    // the tiles meet without seams also at fractional device pixel ratios.
-    const int cell = qCeil(CellSize * devicePixelRatioF() - 0.001);
-    const int side = BoardSide * cell;
     // A picture too large to scale goes on at its own size.
-    if (const std::optional<QSize> scaled =
-            ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height(), side))
-        ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
+    if (!stretched)
+        if (const std::optional<QSize> scaled =
+                ScaledPictureSizeFor(WorkBitmap->Width(), WorkBitmap->Height(), side))
+            ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
     TBitmap& preview = ui->Image1->Picture();
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
     const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()}, side);
-    WorkBitmap->SetWidth(side);
-    WorkBitmap->SetHeight(side);
+    WorkBitmap->SetSize(side, side);
     WorkBitmap->Canvas().CopyRect(QRect(0, 0, side, side), preview.Canvas(), square);
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
-    // Nothing has run the event loop since the dialog closed, so a slide cannot have moved
-    // since; from here on it must not.
-    FBoard.CancelSlide();
-    FBoard.ResetBoard();
-    CutLoadedPicture(cell);
-    FBoard.FinishPictureChange();
+    FBoard.ChangePicture([this, cell] { CutLoadedPicture(cell); });
 }
 
 void TForm1::CutLoadedPicture(int cell)

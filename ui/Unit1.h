@@ -61,8 +61,11 @@ public:
     void Move();
     void ToolButton1Click();
     void ToolButton3Click();
+    // Load Image: shows the dialog and loads the file chosen; an error that ends the load is
+    // shown to the player here.
     void ToolButton5Click();
     // Load Image after the dialog: the file's picture scaled, cropped and cut onto the board.
+    // Throws PictureError, with nothing on the board changed, when the file cannot be loaded.
     void LoadPictureFile(const QString& fileName);
     void ToolButton7Click();
     void ToolButton9Click();
@@ -81,7 +84,6 @@ private:
     // The stores of the pictures at the resolution of the window's screen.
     const TImageList& ScreenTiles() const;
     const TImageList& ScreenPreviews() const;
-    void CentreOnDesktop();
 
     std::unique_ptr<Ui::TForm1> ui;
     // Tile t is shown by Tiles[t - 1], the control Paneles<t>.

@@ -127,6 +127,46 @@ TEST_F(PuzzleBoardTest, IsSolvedOnlyWhenEveryCellHoldsItsOwnTile)
     }
 }
 
+TEST_F(PuzzleBoardTest, TheGapAtHomeIsNotEnoughToSolve)
+{
+    for (int first = 1; first < 16; ++first)
+        for (int second = first + 1; second < 16; ++second) {
+            Arrangement cells = Solved;
+            std::swap(cells[first - 1], cells[second - 1]);
+            StartGameWith(cells);
+            EXPECT_FALSE(board.IsSolved()) << "tiles " << first << " and " << second << " swapped";
+        }
+}
+
+TEST_F(PuzzleBoardTest, AMoveThatBringsTheGapHomeWinsNothingWhileOtherTilesAreOut)
+{
+    struct LastMove
+    {
+        Arrangement cells;
+        int tile;
+    };
+    // Reachable arrangements: three tiles turned round, and the gap one move from home.
+    const LastMove moves[] = {
+        {{2, 3, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 15}, 15},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 14, 15, 13, 12}, 12},
+    };
+    for (const LastMove& move : moves) {
+        SCOPED_TRACE("tile " + std::to_string(move.tile));
+        StartGameWith(move.cells);
+        const int steps = board.State().StepCount;
+        board.Paneles1Click(move.tile);
+        FinishSlide();
+        EXPECT_EQ(board.State().BoardCells[16], 16);
+        EXPECT_FALSE(board.IsSolved());
+        EXPECT_EQ(board.State().StepCount, steps + 1);
+        EXPECT_FALSE(board.State().BoardLocked);
+        EXPECT_FALSE(view.GapVisible);
+        EXPECT_TRUE(view.ClockTimerOn);
+        for (const std::string& entry : view.Log)
+            EXPECT_NE(entry.rfind("message", 0), 0u) << entry;
+    }
+}
+
 struct ClickCase
 {
     int gapCell;
@@ -226,6 +266,20 @@ TEST_F(PuzzleBoardTest, ASlideTakesTenStepsOfSevenPixelsAndCommitsOnlyAtTheLast)
     EXPECT_EQ(board.State().SlideOffsetY, 0);
 }
 
+TEST_F(PuzzleBoardTest, EveryStepIsPlacedFromTheOriginWhereverTheControlIsSaidToStand)
+{
+    StartGameWith(WithGapAt(6));
+    board.Paneles1Click(7); // moves left from (140, 70) to (70, 70)
+    for (int step = 2; step <= 10; ++step) {
+        // The control is reported somewhere else than the slide left it.
+        view.Positions[7 - 1] = {3, 5};
+        board.Move();
+        EXPECT_EQ(view.PositionOfTile(7), (TilePosition{140 - 7 * step, 70})) << "step " << step;
+    }
+    EXPECT_FALSE(view.SlideTimerOn);
+    EXPECT_EQ(board.State().BoardCells[6], 7);
+}
+
 TEST_F(PuzzleBoardTest, TheWinningMoveCountsThenShowsGapStopsClockAndCongratulates)
 {
     StartGameWith(WithGapAt(15));
@@ -288,6 +342,84 @@ TEST_F(PuzzleBoardTest, ShuffleMakesOnlyCountsTurnsAndDraws)
     }
     EXPECT_TRUE(view.Log.empty());
 }
+
+// One turn of the walk as the random source answers it: a (0 ... 99) chooses the axis, b (0 ... 7)
+// the step.
+struct Turn
+{
+    int a;
+    int b;
+};
+
+struct WalkCase
+{
+    const char* name;
+    std::vector<Turn> turns;
+    int gapCell;
+};
+
+std::ostream& operator<<(std::ostream& out, const WalkCase& c)
+{
+    return out << c.name;
+}
+
+class ShuffleWalkTest : public ::testing::TestWithParam<WalkCase>
+{
+};
+
+// The source asks for the fewest turns (200): the case's turns, then turns that keep the gap
+// where it is.
+TEST_P(ShuffleWalkTest, EachDrawMovesTheGapByTheTableAndTheBorderHoldsIt)
+{
+    const std::vector<Turn>& turns = GetParam().turns;
+    std::size_t next = 0;
+    ScriptedRandomSource random{[&](int bound) {
+        const Turn turn = next < turns.size() ? turns[next] : Turn{0, 4};
+        if (bound == 200)
+            return 0;
+        if (bound == 100)
+            return turn.a;
+        ++next;
+        return turn.b;
+    }};
+    RecordingView view;
+    PuzzleBoard board{view, random};
+    board.ResetBoard();
+    board.ShuffleBoard();
+    int gapCell = 0;
+    for (int cell = 1; cell <= 16; ++cell)
+        if (board.State().BoardCells[cell] == 16)
+            gapCell = cell;
+    EXPECT_EQ(gapCell, GetParam().gapCell);
+}
+
+// A turn that steps the gap up, and one that steps it left. After Up, Left the gap stands in
+// cell 11, from where it can step every way.
+constexpr Turn Up{0, 0};
+constexpr Turn Left{99, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, ShuffleWalkTest,
+    ::testing::Values(
+        // a below 50 moves the gap vertically; b 0 ... 2 steps up or left, 3 ... 5 stays,
+        // 6 and 7 step down or right.
+        WalkCase{"a49_b2_up", {Up, Left, {49, 2}}, 7},
+        WalkCase{"a49_b3_stays", {Up, Left, {49, 3}}, 11},
+        WalkCase{"a49_b5_stays", {Up, Left, {49, 5}}, 11},
+        WalkCase{"a49_b6_down", {Up, Left, {49, 6}}, 15},
+        WalkCase{"a0_b7_down", {Up, Left, {0, 7}}, 15},
+        WalkCase{"a50_b0_left", {Up, Left, {50, 0}}, 10},
+        WalkCase{"a50_b2_left", {Up, Left, {50, 2}}, 10},
+        WalkCase{"a50_b3_stays", {Up, Left, {50, 3}}, 11},
+        WalkCase{"a50_b5_stays", {Up, Left, {50, 5}}, 11},
+        WalkCase{"a50_b6_right", {Up, Left, {50, 6}}, 12},
+        WalkCase{"a99_b7_right", {Up, Left, {99, 7}}, 12},
+        // Steps against a border leave the gap where it is.
+        WalkCase{"bottom_row", {{0, 7}}, 16}, WalkCase{"right_column", {{99, 7}}, 16},
+        WalkCase{"top_row", {Up, Up, Up, Up}, 4},
+        WalkCase{"left_column", {Left, Left, Left, Left}, 13},
+        WalkCase{"bottom_left_corner", {Left, Left, Left, {0, 7}, {99, 0}}, 13}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShuffleWithClockSource, AlwaysGivesSolvablePermutationsThatVary)
 {
@@ -390,16 +522,10 @@ TEST_P(CommandDuringSlideTest, LeavesNoTraceOfTheSlide)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandDuringSlideTest,
-    ::testing::Values(CommandCase{"NewGame", [](PuzzleBoard& b) { b.ToolButton1Click(); }, true},
-                      CommandCase{"RestoreImage", [](PuzzleBoard& b) { b.ToolButton3Click(); },
-                                  false},
-                      CommandCase{"PictureChange",
-                                  [](PuzzleBoard& b) {
-                                      b.CancelSlide();
-                                      b.ResetBoard();
-                                      b.FinishPictureChange();
-                                  },
-                                  false}),
+    ::testing::Values(
+        CommandCase{"NewGame", [](PuzzleBoard& b) { b.ToolButton1Click(); }, true},
+        CommandCase{"RestoreImage", [](PuzzleBoard& b) { b.ToolButton3Click(); }, false},
+        CommandCase{"PictureChange", [](PuzzleBoard& b) { b.ChangePicture([] {}); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleBoardTest, AfterAWinNewGameAndRestoreImageLeaveTheWonState)

@@ -190,7 +190,7 @@ TEST_P(TilePhases, BevelsAndBorderFrameThePicture)
 INSTANTIATE_TEST_SUITE_P(Phases, TilePhases,
                          testing::Values(Phase::Erase, Phase::Paint, Phase::Repaint));
 
-TEST(Paneles, TileBitmapClipsEveryBlockToTheRectangleAndRestoresTheClipBox)
+TEST(Paneles, TileBitmapClipsEveryBlockToTheRectangleAndLeavesTheCanvasUnclipped)
 {
     auto picture = Gradient(30, 20, 5);
     QImage image(120, 100, QImage::Format_RGB32);
@@ -209,7 +209,7 @@ TEST(Paneles, TileBitmapClipsEveryBlockToTheRectangleAndRestoresTheClipBox)
     EXPECT_EQ(canvas.Blocks[4 * 5 + 1], (RecordingCanvas::Block{40, 115, 30, -30}));
     for (const QRect& clip : canvas.ClipsAtCopy)
         EXPECT_EQ(clip, rect);
-    EXPECT_EQ(canvas.ClipBox(), image.rect());
+    EXPECT_FALSE(canvas.Clipped());
 
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -217,6 +217,26 @@ TEST(Paneles, TileBitmapClipsEveryBlockToTheRectangleAndRestoresTheClipBox)
                 rect.contains(x, y) ? GradientPixel((x - 10) % 30, (y - 15) % 20, 5) : Paper;
             ASSERT_EQ(image.pixel(x, y), want) << "at " << x << ", " << y;
         }
+}
+
+// The clipping is given back as it was found: none, so that a bitmap that grows afterwards is
+// drawn on whole, or the caller's own rectangle.
+TEST(Paneles, TileBitmapRestoresTheClippingItFound)
+{
+    const auto picture = Gradient(30, 20, 5);
+    TBitmap unclipped;
+    unclipped.SetSize(70, 70);
+    TileBitmap(unclipped.Canvas(), QRect(0, 0, 70, 70), *picture);
+    unclipped.SetSize(140, 100);
+    unclipped.Canvas().SetBrushColor(QColor(Fill));
+    unclipped.Canvas().FillRect(QRect(0, 0, 140, 100));
+    EXPECT_EQ(unclipped.Image().pixel(139, 99), Fill);
+
+    TBitmap clipped;
+    clipped.SetSize(70, 70);
+    clipped.Canvas().IntersectClipRect(QRect(5, 5, 40, 40));
+    TileBitmap(clipped.Canvas(), QRect(0, 0, 70, 70), *picture);
+    EXPECT_EQ(clipped.Canvas().ClipBox(), QRect(5, 5, 40, 40));
 }
 
 TEST(Paneles, NewTileFillsColorThenBevelsAndCaption)
@@ -396,5 +416,4 @@ TEST(Paneles, DestroyedTileLeavesTheHolderWithoutItsLink)
     tile->setBitmapHolder(&holder);
     tile.reset();
     EXPECT_TRUE(holder.Links().isEmpty());
-    // Leaving the scope destroys the holder, whose removal notice must not reach the dead tile.
 }

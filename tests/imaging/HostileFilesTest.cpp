@@ -1,7 +1,9 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HostileWriters.h"
 #include "tests/imaging/MetafileWriter.h"
+#include "tests/imaging/ResourceUse.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <zlib.h>
 
 namespace tavolux::test {
@@ -150,7 +153,7 @@ const HostileCase Cases[] = {
      [](const QTemporaryDir&) {
          return QuadrantEmf({64, 48}, {64, 48}, Colours).left(60);
      },
-     "Cannot read truncated.emf: the metafile cannot be converted"},
+     "Cannot read truncated.emf: the metafile is cut short or damaged"},
     {"noise.jpg", [](const QTemporaryDir&) { return Noise; },
      "Cannot read noise.jpg: Not a JPEG file: starts with 0x9f 0xeb"},
     {"noise.tga", [](const QTemporaryDir&) { return Noise; },
@@ -184,7 +187,8 @@ const HostileCase Cases[] = {
      "huge.psd is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
     {"wider-than-imagemagick-takes.psd",
      [](const QTemporaryDir&) { return PsdDeclaring(30'000, 1'000); },
-     "Cannot read wider-than-imagemagick-takes.psd: width or height exceeds limit"},
+     "Cannot read wider-than-imagemagick-takes.psd: the picture is wider or taller than the 16000 "
+     "pixels that the ImageMagick decoder takes"},
     {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(12'000, 12'000); },
      "huge.bmp is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
     {"huge.mng",
@@ -218,6 +222,149 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases),
                                  .toStdString();
                          });
 
+// Small files that ask for far more work or memory than they hold. Each must give a picture or a
+// message within its bounds; a message says which limit the file went over.
+struct BudgetCase
+{
+    const char* name;
+    std::function<QByteArray(const QTemporaryDir&)> bytes;
+    const char* message; // nullptr: the picture loads
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BoundedFileTest : public testing::TestWithParam<BudgetCase>
+{
+};
+
+// Sanitized builds run several times slower and keep freed memory in quarantine.
+#ifdef TAVOLUX_SANITIZED
+constexpr double CpuSecondsAllowed = 15;
+constexpr bool MemoryCounts = false;
+#else
+constexpr double CpuSecondsAllowed = 3;
+constexpr bool MemoryCounts = true;
+#endif
+constexpr qint64 PeakBytesAllowed = 600LL * 1024 * 1024;
+
+TEST_P(BoundedFileTest, GivesAPictureOrAMessageWithinBounds)
+{
+    const BudgetCase& c = GetParam();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(c.name);
+    WriteFile(path, c.bytes(dir));
+    ASSERT_FALSE(HasFatalFailure());
+
+    const ResourceUse use;
+    QString outcome = QStringLiteral("loaded");
+    try {
+        const QImage picture = LoadPicture(path);
+        EXPECT_FALSE(picture.isNull());
+    } catch (const PictureError& error) {
+        outcome = QString::fromStdString(error.what());
+    }
+    const double cpu = use.CpuSeconds();
+    const qint64 peak = use.PeakGrowthBytes();
+    RecordProperty("cpu_ms", int(cpu * 1000));
+    RecordProperty("peak_mb", int(peak >> 20));
+    std::cout << c.name << ": " << cpu << " s, " << (peak >> 20) << " MB, " << outcome.toStdString()
+              << '\n';
+    EXPECT_EQ(outcome.toStdString(), c.message ? c.message : "loaded");
+    EXPECT_LT(cpu, CpuSecondsAllowed);
+    if (MemoryCounts) {
+        EXPECT_LT(peak, PeakBytesAllowed);
+    }
+}
+
+QByteArray ProgressiveJpeg(const QTemporaryDir& dir, const QString& size)
+{
+    const QString path = dir.filePath("progressive.jpg");
+    RunTool(QStringLiteral(MAGICK_CONVERT),
+            {"-size", size, "xc:gray", "-interlace", "JPEG", "JPEG:" + path});
+    return ReadFile(path);
+}
+
+const BudgetCase BudgetCases[] = {
+    {"markup.emf",
+     [](const QTemporaryDir&) {
+         return TextEmf(R"(Hi ]]></text><rect width="400" height="100" fill="red"/><text>)",
+                        R"(Sans" fill="red)");
+     },
+     nullptr},
+    {"5000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 5000); },
+     "Cannot read 5000-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
+     "pixels (at most 500)"},
+    {"370000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 370'000); },
+     "Cannot read 370000-rectangles.emf: the metafile has more than 100,000 records"},
+    {"200-rectangles.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 200); },
+     "Cannot read 200-rectangles.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
+     "pixels (at most 7)"},
+    {"2000-scans.jpg",
+     [](const QTemporaryDir& dir) {
+         return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 2000);
+     },
+     "Cannot read 2000-scans.jpg: the JPEG file has more than 100 progressive scans"},
+    {"10000-scans.jpg",
+     [](const QTemporaryDir& dir) {
+         return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 10000);
+     },
+     "Cannot read 10000-scans.jpg: the JPEG file has more than 100 progressive scans"},
+    {"huge-text-chunk.png", [](const QTemporaryDir&) { return PngWithHugeTextChunk(); },
+     "Cannot read huge-text-chunk.png: the file is cut short"},
+    {"huge-text-chunk.ico",
+     [](const QTemporaryDir&) { return IcoHoldingPng(PngWithHugeTextChunk()); },
+     "Cannot read huge-text-chunk.ico: an image inside the file is cut short or damaged"},
+    {"inner-14000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 14'000); },
+     "inner-14000.mng is too large: 14000 x 14000 pixels; at most 100 megapixels can be "
+     "loaded."},
+    {"inner-30000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 30'000); },
+     "inner-30000.mng is too large: 30000 x 30000 pixels; at most 100 megapixels can be "
+     "loaded."},
+    {"10x2000000.tif",
+     [](const QTemporaryDir&) {
+         return DeflatedTiff({10, 2'000'000});
+     },
+     nullptr},
+    {"10x5000000.tif",
+     [](const QTemporaryDir&) {
+         return DeflatedTiff({10, 5'000'000});
+     },
+     nullptr},
+    {"blank-100mp.j2k",
+     [](const QTemporaryDir&) {
+         return J2kHeaderOnly({10'000, 10'000});
+     },
+     "Cannot read blank-100mp.j2k: the file is far too small to hold the 10000 x 10000 picture "
+     "it declares"},
+    {"blank-1mp.j2k",
+     [](const QTemporaryDir&) {
+         return J2kHeaderOnly({1'000, 1'000});
+     },
+     nullptr},
+    {"header-only.dds",
+     [](const QTemporaryDir&) {
+         return DdsHeaderOnly({8192, 8192});
+     },
+     "Cannot read header-only.dds: the picture needs more than the 256 MB of memory that the "
+     "ImageMagick decoder may use"},
+    {"header-only-small.dds",
+     [](const QTemporaryDir&) {
+         return DdsHeaderOnly({2048, 2048});
+     },
+     "Cannot read header-only-small.dds: the file holds no picture"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BoundedFileTest, testing::ValuesIn(BudgetCases),
+                         [](const testing::TestParamInfo<BudgetCase>& info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .replace('.', '_')
+                                 .replace('-', '_')
+                                 .toStdString();
+                         });
+
 TEST(LoadPicture, NamesAnUnknownOrMissingExtension)
 {
     const QTemporaryDir dir;
@@ -244,6 +391,59 @@ TEST(LoadPicture, NamesAnUnknownOrMissingExtension)
     }
     QDir(dir.path()).mkdir("folder.png");
     EXPECT_THROW(LoadPicture(dir.filePath("folder.png")), PictureError);
+}
+
+} // namespace
+} // namespace tavolux::test
+
+namespace tavolux::test {
+namespace {
+
+// The limits of pictures stretched while they are read: named in the message, and met before
+// anything of the picture's size is allocated.
+TEST(StreamedLoad, RefusesAFileJustOverEachLimitNamingTheLimit)
+{
+    const QTemporaryDir dir;
+    const auto refusal = [&](const QString& name, const QByteArray& bytes) -> std::string {
+        WriteFile(dir.filePath(name), bytes);
+        try {
+            DecodePicture(dir.filePath(name), {[](int w, int h) {
+                              return std::optional<QSize>(
+                                  QSize(w, h).scaled(280, 280, Qt::KeepAspectRatioByExpanding));
+                          }});
+        } catch (const PictureError& error) {
+            return error.what();
+        }
+        return "loaded";
+    };
+    QImage mono(300, 200, QImage::Format_Mono);
+    mono.fill(1);
+    ASSERT_TRUE(mono.save(dir.filePath("mono.png")));
+    const QByteArray monoPng = ReadFile(dir.filePath("mono.png"));
+    QByteArray progressive = Converted(dir, "PJPEG", "p.jpg");
+    const qsizetype frame = progressive.indexOf("\xFF\xC2");
+    ASSERT_GT(frame, 0);
+    progressive.replace(frame + 5, 4, BigEndian([](QDataStream& out) {
+                            out << quint16(10'000) << quint16(10'001);
+                        }));
+
+    EXPECT_EQ(refusal("over.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'001)),
+              "over.jpg is too large: 40000 x 25001 pixels; at most 1000 megapixels can be "
+              "loaded.");
+    EXPECT_EQ(refusal("under.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'000))
+                  .find("too large"),
+              std::string::npos);
+    EXPECT_EQ(refusal("over.png", PngDeclaring(monoPng, 40'000, 25'001)),
+              "over.png is too large: 40000 x 25001 pixels; at most 1000 megapixels can be "
+              "loaded.");
+    // Sixteen-bit RGBA inflates to 8 bytes a pixel: a small file would take minutes to read.
+    EXPECT_EQ(refusal("bomb.png", PngDeclaring(Converted(dir, "PNG64", "d.png"), 20'000, 18'751)),
+              "bomb.png is too large: 20000 x 18751 pixels hold 3000160 KB of picture data; at "
+              "most 3000000 KB can be read.");
+    // A progressive JPEG keeps the whole picture's coefficients while it is read.
+    EXPECT_EQ(refusal("progressive.jpg", progressive),
+              "progressive.jpg is too large: 10001 x 10000 pixels; at most 100 megapixels can be "
+              "loaded.");
 }
 
 } // namespace

@@ -165,10 +165,10 @@ TEST(Bitmap, SetSizeAndDrawKeepsToTheClipBox)
 {
     TBitmap expected;
     expected.SetSize(6, 4);
-    expected.Canvas().SelectClipRect(QRect(0, 0, 3, 4));
+    expected.Canvas().IntersectClipRect(QRect(0, 0, 3, 4));
     TBitmap actual;
     actual.SetSize(6, 4);
-    actual.Canvas().SelectClipRect(QRect(0, 0, 3, 4));
+    actual.Canvas().IntersectClipRect(QRect(0, 0, 3, 4));
 
     expected.SetWidth(6);
     expected.SetHeight(4);

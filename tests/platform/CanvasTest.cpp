@@ -104,24 +104,31 @@ TEST(Canvas, BitBltWithinTheSameImage)
     EXPECT_EQ(image.pixel(5, 0), qRgb(13, 20, 30));
 }
 
-TEST(Canvas, ClipBoxNarrowsAndIsRestored)
+TEST(Canvas, ClipNarrowsAndIsRestoredAsItWas)
 {
     QImage image = Blank(20, 20);
     TCanvas canvas(image, {});
     EXPECT_EQ(canvas.ClipBox(), QRect(0, 0, 20, 20));
 
-    const QRect saved = canvas.ClipBox();
+    const TCanvas::TClipState unclipped = canvas.SaveClip();
     canvas.IntersectClipRect(QRect(5, 5, 10, 10));
+    const TCanvas::TClipState narrowed = canvas.SaveClip();
     canvas.IntersectClipRect(QRect(-5, 8, 12, 30));
     EXPECT_EQ(canvas.ClipBox(), QRect(5, 8, 2, 7));
     canvas.SetBrushColor(Qt::black);
     canvas.FillRect(QRect(0, 0, 20, 20));
     EXPECT_EQ(Ink(image), QRect(5, 8, 2, 7));
 
-    canvas.SelectClipRect(saved);
-    EXPECT_EQ(canvas.ClipBox(), QRect(0, 0, 20, 20));
-    canvas.FillRect(QRect(0, 0, 20, 20));
-    EXPECT_EQ(Ink(image), QRect(0, 0, 20, 20));
+    canvas.RestoreClip(narrowed);
+    EXPECT_EQ(canvas.ClipBox(), QRect(5, 5, 10, 10));
+
+    // Without clipping again, the canvas reaches all of a target that has grown since.
+    canvas.RestoreClip(unclipped);
+    EXPECT_FALSE(canvas.Clipped());
+    image = Blank(30, 30);
+    EXPECT_EQ(canvas.ClipBox(), QRect(0, 0, 30, 30));
+    canvas.FillRect(QRect(0, 0, 30, 30));
+    EXPECT_EQ(Ink(image), QRect(0, 0, 30, 30));
 }
 
 TEST(Canvas, Frame3DDrawsNestedRingsAndShrinksTheRectangle)

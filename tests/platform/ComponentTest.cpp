@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,18 @@ private:
     Log& FLog;
 };
 
+class CountingReceiver : public TNotificationReceiver
+{
+public:
+    void Notification(TComponent* component, TOperation operation) override
+    {
+        TNotificationReceiver::Notification(component, operation);
+        ++Notices;
+    }
+
+    int Notices = 0;
+};
+
 } // namespace
 
 TEST(Component, RemovalNoticeFollowsTheDestructorBodyAndComesOnce)
@@ -80,12 +93,18 @@ TEST(Component, WithdrawnOrDeadReceiversHearNothing)
     auto component = std::make_unique<LoggingComponent>(log);
     component->FreeNotification(stays);
     component->RemoveFreeNotification(stays);
-    {
-        LoggingReceiver goesFirst(log);
-        component->FreeNotification(goesFirst);
-    }
+
+    // A receiver that dies must take its request with it: a new receiver made in its place, which
+    // asked for nothing, would otherwise hear the notice meant for the dead one.
+    std::optional<CountingReceiver> slot(std::in_place);
+    const CountingReceiver* dead = &*slot;
+    component->FreeNotification(*slot);
+    slot.reset();
+    slot.emplace();
+    ASSERT_EQ(&*slot, dead);
 
     component.reset();
 
     EXPECT_EQ(log, Log{"destructor body"});
+    EXPECT_EQ(slot->Notices, 0);
 }

@@ -1,4 +1,5 @@
 #include "platform/Panel.h"
+#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 
 #include <QApplication>
@@ -135,6 +136,30 @@ TEST(Panel, SingleBorderIsASunkenEdgeOutsideTheClientArea)
     EXPECT_EQ(image.pixel(28, 10), Rgb(panel, QPalette::Midlight));
     EXPECT_EQ(image.pixel(2, 10), qRgb(10, 200, 30));
     EXPECT_EQ(image.pixel(27, 27), qRgb(10, 200, 30));
+}
+
+// Painting narrows the canvas to the client area; afterwards the canvas is clipped as before,
+// so a target without clipping is reached whole, also after it has grown.
+TEST(Panel, PaintToLeavesTheClippingAsItWas)
+{
+    TPanel panel;
+    panel.resize(20, 10);
+    panel.setBorderStyle(TPanel::bsSingle);
+
+    TBitmap unclipped;
+    unclipped.SetSize(20, 10);
+    panel.PaintTo(unclipped.Canvas());
+    EXPECT_FALSE(unclipped.Canvas().Clipped());
+    unclipped.SetSize(40, 30);
+    unclipped.Canvas().SetBrushColor(Qt::black);
+    unclipped.Canvas().FillRect(QRect(0, 0, 40, 30));
+    EXPECT_EQ(unclipped.Image().pixel(39, 29), qRgb(0, 0, 0));
+
+    TBitmap clipped;
+    clipped.SetSize(20, 10);
+    clipped.Canvas().IntersectClipRect(QRect(1, 1, 12, 8));
+    panel.PaintTo(clipped.Canvas());
+    EXPECT_EQ(clipped.Canvas().ClipBox(), QRect(1, 1, 12, 8));
 }
 
 TEST(Panel, RepaintOfTheWidgetRunsBothPhases)
