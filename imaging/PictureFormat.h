@@ -10,6 +10,7 @@ enum class PictureDecoder
     QtReader, // Qt's QImageReader with the format forced
     Jpeg,     // libjpeg-turbo
     Png,      // libpng
+    Tiff,     // libtiff
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process

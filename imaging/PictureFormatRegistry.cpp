@@ -14,6 +14,9 @@ constexpr PictureReader QtOpaque(const char* format)
 
 constexpr PictureReader JpegOpaque{PictureDecoder::Jpeg, "", false};
 constexpr PictureReader PngOpaque{PictureDecoder::Png, "", false};
+// Qt's TIFF reader refuses 12-bit samples and tiled files, loses the colour of transparent
+// pixels and ignores the orientation.
+constexpr PictureReader TiffOpaque{PictureDecoder::Tiff, "", false};
 
 constexpr PictureReader MagickOpaque(const char* coder)
 {
@@ -35,9 +38,7 @@ std::vector<PackFormat> PackFormats()
         {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}, false},
         {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}, false},
         {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}, false},
-        {"Tagged Image File Format",
-         {{"tif", QtOpaque("tiff")}, {"tiff", QtOpaque("tiff")}},
-         false},
+        {"Tagged Image File Format", {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}, false},
         {"JPEG 2000 Image",
          {{"jp2", MagickOpaque("JP2")},
           {"j2k", MagickOpaque("J2K")},

@@ -7,6 +7,7 @@
 #include "imaging/PictureFormatRegistry.h"
 #include "imaging/PngPictureDecoder.h"
 #include "imaging/QtPictureDecoder.h"
+#include "imaging/TiffPictureDecoder.h"
 
 #include <QFileInfo>
 
@@ -61,6 +62,8 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
         return Sized(DecodeJpeg(path, fileName));
     case PictureDecoder::Png:
         return Sized(DecodePng(path, fileName));
+    case PictureDecoder::Tiff:
+        return Sized(DecodeTiff(path, fileName));
     case PictureDecoder::Magick:
         return Sized(DecodeWithMagick(path, reader.format, fileName));
     case PictureDecoder::Wmf:
