@@ -25,7 +25,7 @@ std::unique_ptr<std::FILE, FileCloser> Open(const QString& path)
 
 } // namespace
 
-std::vector<unsigned char> DecodeJpegDirectly(const QString& path)
+std::vector<unsigned char> DecodeJpegDirectly(const QString& path, unsigned scaleDenominator)
 {
     const auto file = Open(path);
     jpeg_decompress_struct info{};
@@ -35,6 +35,8 @@ std::vector<unsigned char> DecodeJpegDirectly(const QString& path)
     jpeg_stdio_src(&info, file.get());
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
+    info.scale_num = 1;
+    info.scale_denom = scaleDenominator;
     jpeg_start_decompress(&info);
     const size_t stride = size_t(info.output_width) * 3;
     std::vector<unsigned char> pixels(stride * info.output_height);
@@ -69,6 +71,28 @@ std::vector<unsigned char> DecodePngDirectly(const QString& path)
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return pixels;
+}
+
+std::vector<unsigned char> DecodePngRowByRow(const QString& path)
+{
+    const auto file = Open(path);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file.get());
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    std::vector<unsigned char> row(png_get_rowbytes(png, info));
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, row.data(), nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return row;
 }
 
 } // namespace tavolux::bench

@@ -1,15 +1,22 @@
 // Times the whole Load Image command of the main window, dialog aside (decode, stretch the
 // shorter side to 280, crop the centred square, cut the sixteen 70 x 70 tiles), against decoding
-// the same file with the library alone, and measures the peak memory of the JPEG load. Not a
-// test: run it (it needs no display) and read the figures.
+// the same file with the library alone; times the open dialog's preview decode against Qt's
+// scaled reading; and measures the time and peak memory of single loads, large pictures and thin
+// strips among them. Not a test: run it (it needs no display, but make_large_picture built
+// beside it) and read the figures.
 
 #include "bench/DirectDecoders.h"
+#include "imaging/PicturePreview.h"
+#include "tests/imaging/MetafileWriter.h"
 #include "ui/Application.h"
+#include "ui/OpenPictureDialog.h"
 #include "ui/Unit1.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -70,19 +77,23 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void Compare(Window& window, const char* format, const QString& path,
-             const std::function<std::vector<unsigned char>(const QString&)>& direct)
+using Work = std::function<void()>;
+
+// Medians of alternating runs of the load and its yardstick.
+void Compare(const char* what, const Work& load, const char* yardstickName, const Work& yardstick,
+             int runs = Runs)
 {
-    std::vector<double> whole;
-    std::vector<double> alone;
-    for (int run = 0; run < Runs; ++run) {
-        whole.push_back(Milliseconds([&] { window.Load(path); }));
-        alone.push_back(Milliseconds([&] { direct(path); }));
+    std::vector<double> loads;
+    std::vector<double> yardsticks;
+    for (int run = 0; run < runs; ++run) {
+        loads.push_back(Milliseconds(load));
+        yardsticks.push_back(Milliseconds(yardstick));
     }
-    const double wholeMs = Median(whole);
-    const double aloneMs = Median(alone);
-    std::printf("%-4s whole load %7.1f ms   library alone %7.1f ms   ratio %.2f\n", format, wholeMs,
-                aloneMs, wholeMs / aloneMs);
+    const double loadMs = Median(loads);
+    const double yardstickMs = Median(yardsticks);
+    std::printf("%-34s %8.1f ms   %-26s %8.1f ms   ratio %.2f\n", what, loadMs, yardstickName,
+                yardstickMs, loadMs / yardstickMs);
+    std::fflush(stdout);
 }
 
 long StatusKilobytes(const char* field)
@@ -97,22 +108,58 @@ long StatusKilobytes(const char* field)
 }
 
 // Run in a process of its own (the program started again with --peak), so that earlier runs
-// leave nothing behind: the rise of the resident set's high-water mark during one load.
-int PeakMemory(const QString& path)
+// leave nothing behind: the time of one load and the rise of the resident set's high-water mark
+// during it. A load that is refused prints its message.
+int PeakMemory(const QString& path, bool afterALoad)
 {
     Window window;
+    if (afterALoad)
+        window.Load(path.section(u'|', 1));
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
         return 1;
     clear.close();
     const long before = StatusKilobytes("VmRSS:");
-    window.Load(path);
+    QString outcome = QStringLiteral("loaded");
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        window.Load(path.section(u'|', 0, 0));
+    } catch (const std::exception& error) {
+        outcome = QString::fromUtf8(error.what());
+    }
+    const double ms = clock.nsecsElapsed() / 1e6;
     const long peak = StatusKilobytes("VmHWM:");
-    const double decoded = double(Width) * Height * 4 / 1024;
-    std::printf("jpeg peak memory of the load %.1f MB = %.2f x its decoded size at 32 bits "
-                "(%.1f MB)\n",
-                (peak - before) / 1024.0, (peak - before) / decoded, decoded / 1024);
+    std::printf("  %-32s %8.1f ms  peak +%6.1f MB  %s\n",
+                qPrintable(QFileInfo(path.section(u'|', 0, 0)).fileName()), ms,
+                (peak - before) / 1024.0, qPrintable(outcome));
     return 0;
+}
+
+void MeasurePeak(const QString& path, const QString& earlierLoad = {})
+{
+    QProcess peak;
+    peak.setProcessChannelMode(QProcess::ForwardedChannels);
+    peak.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--peak"), earlierLoad.isEmpty() ? path : path + '|' + earlierLoad});
+    peak.waitForFinished(-1);
+}
+
+// The test tool that writes JPEG and PNG pictures row by row, beside this program.
+bool MakeLarge(const QString& format, int width, int height, const QString& path,
+               const QString& kind = QStringLiteral("textured"))
+{
+    const QString tool = QCoreApplication::applicationDirPath() + "/make_large_picture";
+    return QProcess::execute(tool, {format, QString::number(width), QString::number(height), path,
+                                    kind, QStringLiteral("textured")}) == 0;
+}
+
+QString PreviewFilter(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize box(PicturePreviewSide, PicturePreviewSide);
+    reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatio));
+    return reader.read().isNull() ? QString() : path;
 }
 
 } // namespace
@@ -122,12 +169,15 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 3 && arguments[1] == QLatin1String("--peak"))
-        return PeakMemory(arguments[2]);
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--peak")) {
+        const QString path = arguments[2];
+        return PeakMemory(path, path.contains(u'|'));
+    }
 
     QTemporaryDir folder;
-    const QString jpeg = folder.filePath(QStringLiteral("photo.jpg"));
-    const QString png = folder.filePath(QStringLiteral("photo.png"));
+    const auto file = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    const QString jpeg = file("photo.jpg");
+    const QString png = file("photo.png");
     {
         const QImage picture = MakePicture();
         QImageWriter jpegWriter(jpeg, "jpeg");
@@ -139,14 +189,60 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::printf("%d x %d, medians of %d runs\n", Width, Height, Runs);
-    std::fflush(stdout);
-    QProcess peak;
-    peak.setProcessChannelMode(QProcess::ForwardedChannels);
-    peak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), jpeg});
-    peak.waitForFinished(-1);
+    const QString hugeJpeg = file("20000x12000.jpg");
+    const QString hugePng = file("20000x12000.png");
+    const QString preview24 = file("6000x4000.jpg");
+    const QString preview100 = file("12500x8000.jpg");
+    const QString previewPng = file("16000x6000.png");
+    if (!MakeLarge("jpeg", 20'000, 12'000, hugeJpeg) ||
+        !MakeLarge("png", 20'000, 12'000, hugePng) || !QFile::copy(jpeg, preview24) ||
+        !MakeLarge("jpeg", 12'500, 8'000, preview100) ||
+        !MakeLarge("png", 16'000, 6'000, previewPng)) {
+        std::fprintf(stderr, "cannot write the large pictures (is make_large_picture built?)\n");
+        return 1;
+    }
+
     Window window;
-    Compare(window, "jpeg", jpeg, &bench::DecodeJpegDirectly);
-    Compare(window, "png", png, &bench::DecodePngDirectly);
+    std::printf("file -> sixteen tiles, medians of %d alternating runs\n", Runs);
+    Compare(
+        "6000 x 4000 jpeg load", [&] { window.Load(jpeg); }, "libjpeg whole RGB",
+        [&] { bench::DecodeJpegDirectly(jpeg); });
+    Compare(
+        "6000 x 4000 png load", [&] { window.Load(png); }, "libpng whole",
+        [&] { bench::DecodePngDirectly(png); });
+    Compare(
+        "20000 x 12000 jpeg load", [&] { window.Load(hugeJpeg); }, "libjpeg 1/8 (djpeg)",
+        [&] { bench::DecodeJpegDirectly(hugeJpeg, 8); }, 5);
+    Compare(
+        "20000 x 12000 png load", [&] { window.Load(hugePng); }, "libpng row by row",
+        [&] { bench::DecodePngRowByRow(hugePng); }, 5);
+
+    std::printf("preview (decode at %d x %d, fitted), medians of %d alternating runs\n",
+                PicturePreviewSide, PicturePreviewSide, Runs);
+    for (const QString& path : {preview24, preview100, previewPng})
+        Compare(
+            qPrintable(QFileInfo(path).fileName() + " preview"),
+            [&] { DecodePreview(path, QSize(PicturePreviewSide, PicturePreviewSide)); },
+            "QImageReader setScaledSize", [&] { PreviewFilter(path); }, 5);
+
+    std::printf("one load each in a fresh window: time and peak memory above before\n");
+    MeasurePeak(jpeg);
+    MeasurePeak(png);
+    MeasurePeak(hugeJpeg);
+    MeasurePeak(hugePng);
+    const QString tallPng = file("10x1000000.png");
+    const QString tallBmp = file("20x2000000.bmp");
+    const QString wideEmf = file("1000000x10.emf");
+    QImage(10, 1'000'000, QImage::Format_RGB888).save(tallPng);
+    QImage(20, 2'000'000, QImage::Format_RGB888).save(tallBmp);
+    QFile emf(wideEmf);
+    if (!emf.open(QIODevice::WriteOnly) ||
+        emf.write(test::QuadrantEmf({1'000'000, 10}, {1'000'000, 10},
+                                    {Qt::red, Qt::green, Qt::blue, Qt::yellow})) <= 0)
+        return 1;
+    emf.close();
+    MeasurePeak(tallPng);
+    MeasurePeak(tallBmp);
+    MeasurePeak(wideEmf, jpeg);
     return 0;
 }

@@ -12,6 +12,8 @@ struct DecodedPicture
 {
     QImage image;
     QSize size;
+    // The decoder has already stretched the picture to the size that the caller asked for.
+    bool stretched = false;
 };
 
 } // namespace tavolux

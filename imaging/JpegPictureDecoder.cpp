@@ -3,10 +3,13 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
+#include "imaging/SampledPicture.h"
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <jpeglib.h>
+#include <vector>
 
 namespace tavolux {
 
@@ -49,11 +52,14 @@ struct Decompressor
     JpegErrors errors{};
 };
 
+constexpr int App1 = JPEG_APP0 + 1;
+
 bool ReadHeader(Decompressor& jpeg, std::FILE* file)
 {
     if (setjmp(jpeg.errors.escape))
         return false;
     jpeg_stdio_src(&jpeg.info, file);
+    jpeg_save_markers(&jpeg.info, App1, 0xffff);
     jpeg_read_header(&jpeg.info, TRUE);
     const J_COLOR_SPACE source = jpeg.info.jpeg_color_space;
     if (source == JCS_CMYK || source == JCS_YCCK)
@@ -63,15 +69,52 @@ bool ReadHeader(Decompressor& jpeg, std::FILE* file)
     return true;
 }
 
-bool ReadPixels(Decompressor& jpeg, uchar* bits, qsizetype bytesPerLine)
+Orientation OrientationOf(const jpeg_decompress_struct& info)
+{
+    static constexpr char exif[] = "Exif\0";
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != App1 || marker->data_length < sizeof exif ||
+            std::memcmp(marker->data, exif, sizeof exif) != 0)
+            continue;
+        return ExifOrientation(QByteArrayView(marker->data + sizeof exif,
+                                              qsizetype(marker->data_length - sizeof exif)));
+    }
+    return Upright;
+}
+
+// For a preview, the largest DCT scaling (1/2, 1/4, 1/8) that still gives at least the target.
+void ScaleForPreview(jpeg_decompress_struct& info, QSize storedTarget)
+{
+    for (unsigned denominator = 8; denominator > 1; denominator /= 2) {
+        const auto scaled = [denominator](JDIMENSION side) {
+            return (side + denominator - 1) / denominator;
+        };
+        if (scaled(info.image_width) >= JDIMENSION(storedTarget.width()) &&
+            scaled(info.image_height) >= JDIMENSION(storedTarget.height())) {
+            info.scale_num = 1;
+            info.scale_denom = denominator;
+            return;
+        }
+    }
+}
+
+// Reads the rows that the stretch samples and skips the others: libjpeg-turbo then spends no
+// colour conversion on them, and whole iMCU rows that hold no sampled row skip their inverse DCT
+// too.
+bool ReadSampledRows(Decompressor& jpeg, SampledPicture& sampled)
 {
     if (setjmp(jpeg.errors.escape))
         return false;
     jpeg_start_decompress(&jpeg.info);
-    while (jpeg.info.output_scanline < jpeg.info.output_height) {
-        JSAMPROW row = bits + bytesPerLine * jpeg.info.output_scanline;
+    std::vector<JSAMPLE> line(std::size_t(jpeg.info.output_width) *
+                              std::size_t(jpeg.info.output_components));
+    JSAMPROW row = line.data();
+    for (int y = sampled.NextRow(0); y < int(jpeg.info.output_height); y = sampled.NextRow(y + 1)) {
+        if (JDIMENSION(y) > jpeg.info.output_scanline)
+            jpeg_skip_scanlines(&jpeg.info, JDIMENSION(y) - jpeg.info.output_scanline);
         if (jpeg_read_scanlines(&jpeg.info, &row, 1) != 1)
             break;
+        sampled.TakeRow(y, line.data());
     }
     jpeg_abort_decompress(&jpeg.info);
     return true;
@@ -97,25 +140,38 @@ void CmykToRgb(QImage& picture, bool inverted)
 
 } // namespace
 
-QImage DecodeJpeg(const QString& path, const QString& fileName)
+DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const PictureTarget& target)
 {
     const PictureFile file = OpenPictureFile(path, fileName);
 
     Decompressor jpeg;
     if (!ReadHeader(jpeg, file.get()))
         throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(jpeg.errors.message));
-    PictureLimits::CheckDeclaredSize(jpeg.info.image_width, jpeg.info.image_height, fileName);
+    const Orientation orientation = OrientationOf(jpeg.info);
+    const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
+    // A progressive file is read into a buffer of the whole picture's coefficients first, so it
+    // is bound by the limit of pictures decoded whole.
+    if (jpeg_has_multiple_scans(&jpeg.info))
+        PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName);
+    const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
+    QSize decoded = stored;
+    if (target.preview && plan.stretched) {
+        ScaleForPreview(jpeg.info, UprightSize(plan.size, orientation));
+        jpeg_calc_output_dimensions(&jpeg.info);
+        decoded = QSize(int(jpeg.info.output_width), int(jpeg.info.output_height));
+    }
 
     // CMYK needs four bytes a pixel on the way; it is turned into RGB in place.
     const bool cmyk = jpeg.info.out_color_space == JCS_CMYK;
-    QImage picture = PictureLimits::AllocatePicture(
-        QSize(int(jpeg.info.image_width), int(jpeg.info.image_height)),
-        cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
-    if (!ReadPixels(jpeg, picture.bits(), picture.bytesPerLine()))
+    SampledPicture sampled(decoded, orientation, plan.size,
+                           cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
+    if (!ReadSampledRows(jpeg, sampled))
         throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(jpeg.errors.message));
     if (cmyk)
-        CmykToRgb(picture, jpeg.info.saw_Adobe_marker);
-    return picture;
+        CmykToRgb(sampled.Gathered(), jpeg.info.saw_Adobe_marker);
+    QImage picture = sampled.Upright();
+    const QSize size = picture.size();
+    return {std::move(picture), size, plan.stretched};
 }
 
 } // namespace tavolux

@@ -1,8 +1,8 @@
 #include "imaging/MagickModule.h"
 
+#include "imaging/ExifOrientation.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
-#include "imaging/PictureOrientation.h"
 #include "imaging/TargaGrey.h"
 
 #include <Magick++.h>
@@ -136,20 +136,21 @@ void PrepareFirstFrame(Magick::Image& image, const char* coder, int dotsPerInch)
     }
 }
 
-QImage ToQImage(Magick::Image& image, const QString& fileName)
+// The picture in the file's own row order: TGA and some others keep their rows so and only
+// record the orientation.
+QImage StoredPicture(Magick::Image& image, const QString& fileName)
 {
     // A grey picture exports its grey values only after it is taken to sRGB.
     const MagickCore::ColorspaceType colorspace = image.colorSpace();
     if (colorspace != MagickCore::sRGBColorspace && colorspace != MagickCore::RGBColorspace)
         image.colorSpace(MagickCore::sRGBColorspace);
 
-    // Straight into the picture's own buffer; TGA and some others keep their rows in the file's
-    // order and only record the orientation, which is applied afterwards, in place where it can.
+    // Straight into the picture's own buffer: no full-size copy besides ImageMagick's own.
     QImage result = PictureLimits::AllocatePicture(
         QSize(static_cast<int>(image.columns()), static_cast<int>(image.rows())),
         QImage::Format_RGBA8888, fileName);
     image.write(0, 0, image.columns(), image.rows(), "RGBA", MagickCore::CharPixel, result.bits());
-    return Upright(std::move(result), static_cast<int>(image.orientation()));
+    return result;
 }
 
 } // namespace
@@ -179,7 +180,11 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
             throw PictureError::CannotRead(fileName, QStringLiteral("the file holds no picture."));
         PictureLimits::CheckDeclaredSize(image.columns(), image.rows(), fileName);
-        return ToQImage(image, fileName);
+        const auto orientation = static_cast<Orientation>(image.orientation());
+        QImage stored = StoredPicture(image, fileName);
+        // ImageMagick's copy goes before the picture is turned, in place where it can be.
+        image = Magick::Image();
+        return TurnUpright(std::move(stored), orientation);
     } catch (const Magick::Exception& error) {
         throw Plain(error, coder, fileName, inPixels);
     }

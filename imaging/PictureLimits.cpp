@@ -16,19 +16,25 @@ void RaiseQtAllocationLimit()
         QImageReader::setAllocationLimit(limitMb);
 }
 
-void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName)
+void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName, qint64 maxPixels)
 {
     if (width < 0 || height < 0)
         throw PictureError(
             QStringLiteral("%1 declares an invalid picture size.").arg(fileName).toStdString());
-    if (width > 0 && height > MaxPixels / width)
+    if (width > 0 && height > maxPixels / width)
         throw PictureError(QStringLiteral("%1 is too large: %2 x %3 pixels; at most %4 megapixels "
                                           "can be loaded.")
                                .arg(fileName)
                                .arg(width)
                                .arg(height)
-                               .arg(MaxPixels / 1'000'000)
+                               .arg(maxPixels / 1'000'000)
                                .toStdString());
+}
+
+bool CanStretchTo(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 &&
+           qint64{size.width()} * size.height() <= MaxPixels;
 }
 
 QImage AllocatePicture(QSize size, QImage::Format format, const QString& fileName)

@@ -53,15 +53,16 @@ DecodedPicture Sized(QImage image)
     return {std::move(image), size};
 }
 
-DecodedPicture Decode(const PictureReader& reader, const QString& path, const QString& fileName)
+DecodedPicture Decode(const PictureReader& reader, const QString& path, const QString& fileName,
+                      const PictureTarget& target)
 {
     switch (reader.decoder) {
     case PictureDecoder::QtReader:
         return Sized(DecodeWithQt(path, reader.format, fileName));
     case PictureDecoder::Jpeg:
-        return Sized(DecodeJpeg(path, fileName));
+        return DecodeJpeg(path, fileName, target);
     case PictureDecoder::Png:
-        return Sized(DecodePng(path, fileName));
+        return DecodePng(path, fileName, target);
     case PictureDecoder::Tiff:
         return Sized(DecodeTiff(path, fileName));
     case PictureDecoder::Magick:
@@ -76,7 +77,7 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
 
 } // namespace
 
-DecodedPicture DecodePicture(const QString& path)
+DecodedPicture DecodePicture(const QString& path, const PictureTarget& target)
 {
     const QFileInfo info(path);
     const QString fileName = info.fileName();
@@ -97,7 +98,7 @@ DecodedPicture DecodePicture(const QString& path)
         throw PictureError(
             QStringLiteral("Cannot read %1: the file is empty.").arg(fileName).toStdString());
 
-    DecodedPicture picture = Decode(format->reader, path, fileName);
+    DecodedPicture picture = Decode(format->reader, path, fileName, target);
     if (!format->reader.keepsTransparency)
         picture.image = MakeOpaque(std::move(picture.image));
     return picture;

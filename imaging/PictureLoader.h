@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/DecodedPicture.h"
+#include "imaging/PictureTarget.h"
 
 #include <QImage>
 #include <QString>
@@ -14,10 +15,13 @@ namespace tavolux {
 // stores for it. Icons and metafiles keep their transparency and are meant to be drawn over the
 // caller's earlier content. An enhanced metafile with an empty frame gives a null image.
 //
+// JPEG and PNG pictures are turned upright by their EXIF orientation and stretched to the
+// target while they are read (the result says so); the others come whole, at their own size.
+//
 // Throws PictureError, whose message is meant for the player, for an unknown extension, a file
-// that cannot be read, a picture larger than PictureLimits::MaxPixels, or data that cannot be
+// that cannot be read, a picture over the limits of PictureLimits, or data that cannot be
 // decoded.
-DecodedPicture DecodePicture(const QString& path);
+DecodedPicture DecodePicture(const QString& path, const PictureTarget& target = {});
 
 // The image of DecodePicture.
 QImage LoadPicture(const QString& path);

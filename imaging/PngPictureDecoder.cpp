@@ -3,6 +3,7 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
+#include "imaging/SampledPicture.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -48,7 +49,8 @@ struct Decompressor
     png_infop info = nullptr;
 };
 
-// Reads the header and sets the transformations to 8-bit RGB or RGBA.
+// Reads the header and sets the transformations to 8-bit RGB or RGBA. Interlaced files are left
+// in their passes, so that no row of the whole picture needs to be put together.
 bool ReadHeader(Decompressor& reader, std::FILE* file)
 {
     if (setjmp(reader.errors.escape))
@@ -60,23 +62,61 @@ bool ReadHeader(Decompressor& reader, std::FILE* file)
     png_set_expand(reader.png);
     png_set_strip_16(reader.png);
     png_set_gray_to_rgb(reader.png);
-    png_set_interlace_handling(reader.png);
+    return true;
+}
+
+bool UpdateInfo(Decompressor& reader)
+{
+    if (setjmp(reader.errors.escape))
+        return false;
     png_read_update_info(reader.png, reader.info);
     return true;
 }
 
-bool ReadPixels(Decompressor& reader, png_bytepp rows)
+// The eXIf chunk, when it comes before the picture data.
+Orientation OrientationOf(const Decompressor& reader)
+{
+    png_uint_32 length = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(reader.png, reader.info, &length, &exif) == 0 || !exif)
+        return Upright;
+    return ExifOrientation(QByteArrayView(exif, qsizetype(length)));
+}
+
+// Reads row by row, keeping the sampled pixels, and stops after the last sampled row.
+bool ReadSampledRows(Decompressor& reader, SampledPicture& sampled, int width, bool interlaced)
 {
     if (setjmp(reader.errors.escape))
         return false;
-    png_read_image(reader.png, rows);
-    png_read_end(reader.png, nullptr);
+    std::vector<png_byte> line(png_get_rowbytes(reader.png, reader.info));
+    const int height = sampled.StoredHeight();
+    if (!interlaced) {
+        for (int y = 0; y < height && sampled.NextRow(y) < height; ++y) {
+            png_read_row(reader.png, line.data(), nullptr);
+            if (sampled.NextRow(y) == y)
+                sampled.TakeRow(y, line.data());
+        }
+        return true;
+    }
+    for (int pass = 0; pass < 7; ++pass) {
+        if (PNG_PASS_COLS(png_uint_32(width), pass) == 0 ||
+            PNG_PASS_ROWS(png_uint_32(height), pass) == 0)
+            continue;
+        const int rows = int(PNG_PASS_ROWS(png_uint_32(height), pass));
+        for (int passRow = 0; passRow < rows; ++passRow) {
+            png_read_row(reader.png, line.data(), nullptr);
+            const int y = int(PNG_ROW_FROM_PASS_ROW(png_uint_32(passRow), pass));
+            if (sampled.NextRow(y) == y)
+                sampled.TakeRowPart(y, line.data(), int(PNG_PASS_START_COL(pass)),
+                                    1 << PNG_PASS_COL_SHIFT(pass));
+        }
+    }
     return true;
 }
 
 } // namespace
 
-QImage DecodePng(const QString& path, const QString& fileName)
+DecodedPicture DecodePng(const QString& path, const QString& fileName, const PictureTarget& target)
 {
     const PictureFile file = OpenPictureFile(path, fileName);
 
@@ -88,22 +128,36 @@ QImage DecodePng(const QString& path, const QString& fileName)
         throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    PictureLimits::CheckDeclaredSize(width, height, fileName);
+    // Inflating is what takes the time, and a tiny file can ask for any amount of it.
+    const qint64 data = qint64(png_get_rowbytes(reader.png, reader.info)) * height;
+    if (data > PictureLimits::MaxPngDataBytes)
+        throw PictureError(QStringLiteral("%1 is too large: %2 x %3 pixels hold %4 KB of picture "
+                                          "data; at most %5 KB can be read.")
+                               .arg(fileName)
+                               .arg(width)
+                               .arg(height)
+                               .arg(data / 1'000)
+                               .arg(PictureLimits::MaxPngDataBytes / 1'000)
+                               .toStdString());
+    const Orientation orientation = OrientationOf(reader);
+    const QSize stored{int(width), int(height)};
+    const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
+    if (!UpdateInfo(reader))
+        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
 
     const bool alpha = png_get_channels(reader.png, reader.info) == 4;
-    QImage picture = PictureLimits::AllocatePicture(
-        QSize(int(width), int(height)), alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888,
-        fileName);
-    std::vector<png_bytep> rows(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = picture.scanLine(int(y));
-    if (!ReadPixels(reader, rows.data())) {
+    const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
+    SampledPicture sampled(stored, orientation, plan.size,
+                           alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
+    if (!ReadSampledRows(reader, sampled, int(width), interlaced)) {
         // libpng calls an early end of the file a "Read Error".
         if (std::feof(file.get()))
             throw PictureError::CannotRead(fileName, QStringLiteral("the file is cut short"));
         throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
     }
-    return picture;
+    QImage picture = sampled.Upright();
+    const QSize size = picture.size();
+    return {std::move(picture), size, plan.stretched};
 }
 
 } // namespace tavolux

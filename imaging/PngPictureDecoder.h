@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QImage>
+#include "imaging/DecodedPicture.h"
+#include "imaging/PictureTarget.h"
+
 #include <QString>
 
 namespace tavolux {
 
-// Reads the first image of a PNG file with libpng straight into 8-bit RGB, or RGBA with
-// unmultiplied alpha when the file has transparency: Qt's reader converts every pixel to 32 bits
-// on the way, which costs a fifth of the time on a large picture. Throws PictureError naming
-// fileName.
-QImage DecodePng(const QString& path, const QString& fileName);
+// Reads the first image of a PNG file with libpng into 8-bit RGB, or RGBA with unmultiplied
+// alpha when the file has transparency, turned upright by an eXIf chunk that comes before the
+// picture data, and stretched to the target while it is read row by row (interlaced files pass
+// by pass): only the sampled pixels are kept, so memory does not grow with the picture. Throws
+// PictureError naming fileName.
+DecodedPicture DecodePng(const QString& path, const QString& fileName, const PictureTarget& target);
 
 } // namespace tavolux

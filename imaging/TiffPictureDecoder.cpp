@@ -1,9 +1,9 @@
 #include "imaging/TiffPictureDecoder.h"
 
+#include "imaging/ExifOrientation.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
-#include "imaging/PictureOrientation.h"
 
 #include <QFile>
 #include <tiffio.h>
@@ -363,7 +363,7 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
         channels = 4;
         break;
     default:
-        return Upright(ReadThroughRgba(tiff, layout, fileName), orientation);
+        return TurnUpright(ReadThroughRgba(tiff, layout, fileName), orientation);
     }
     if (layout.samples < channels)
         throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
@@ -384,7 +384,7 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
             throw PictureError::Damaged(fileName, QStringLiteral("in its colour map"));
     }
     const bool associated = hasAlpha && extras[0] == EXTRASAMPLE_ASSOCALPHA;
-    return Upright(ReadSamples(tiff, layout, colours, associated, fileName), orientation);
+    return TurnUpright(ReadSamples(tiff, layout, colours, associated, fileName), orientation);
 }
 
 } // namespace tavolux

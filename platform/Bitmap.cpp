@@ -41,8 +41,7 @@ void TBitmap::SetSizeAndDraw(QSize size, const QImage& picture)
 {
     if (picture.isNull() || picture.size() != size || picture.hasAlphaChannel() ||
         FCanvas.Clipped()) {
-        SetWidth(size.width());
-        SetHeight(size.height());
+        SetSize(size.width(), size.height());
         FCanvas.Draw(0, 0, picture);
         return;
     }

@@ -22,7 +22,8 @@ public:
     int Height() const { return FHeight; }
     bool Empty() const { return FWidth == 0 || FHeight == 0; }
 
-    // Resizing keeps the top-left pixels; new pixels are white.
+    // Resizing keeps the top-left pixels; new pixels are white. SetSize sets both sides at once,
+    // without the picture of the new width and the old height that SetWidth then SetHeight make.
     void SetWidth(int width);
     void SetHeight(int height);
     void SetSize(int width, int height);

@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Bitmap.h"
+#include "platform/PlainStretch.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -165,8 +166,20 @@ void TCanvas::StretchDraw(const QRect& rect, const TBitmap& bitmap)
     QPainter painter;
     if (rect.isEmpty() || bitmap.Empty() || !BeginPainting(painter))
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect, bitmap.Image());
+    // Row by row, so that the stretch needs no picture of the rectangle's size beside the
+    // canvas's own.
+    QImage source = bitmap.Image();
+    if (source.depth() < 8)
+        source.convertTo(QImage::Format_RGB32);
+    const std::vector<int> columns = StretchSamples(source.width(), rect.width());
+    const std::vector<int> rows = StretchSamples(source.height(), rect.height());
+    QImage line(rect.width(), 1, source.format());
+    line.setColorTable(source.colorTable());
+    for (int y = 0; y < rect.height(); ++y) {
+        if (y == 0 || rows[y] != rows[y - 1])
+            SampleRow(source.constScanLine(rows[y]), columns, source.depth() / 8, line.scanLine(0));
+        painter.drawImage(rect.left(), rect.top() + y, line);
+    }
     painter.end();
     Changed();
 }

@@ -85,6 +85,7 @@ public:
     void FillRect(const QRect& rect);
     // The picture at its own size, with its transparency.
     void Draw(int x, int y, const QImage& picture);
+    // The bitmap over the whole rectangle with the plain stretch (PlainStretch.h).
     void StretchDraw(const QRect& rect, const TBitmap& bitmap);
 
     // Lines break at line feeds only (no word wrap). DT_EXPANDTABS puts tab stops every eight

@@ -2,21 +2,19 @@
 
 #include "imaging/PictureError.h"
 #include "imaging/PictureFormatRegistry.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/PicturePreview.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QLabel>
+#include <QtConcurrent>
 
 namespace tavolux {
 
-namespace {
-
-constexpr int PreviewSide = 160;
-
-} // namespace
+namespace {} // namespace
 
 TOpenPictureDialog::TOpenPictureDialog(QObject* parent) : QObject(parent) {}
 
@@ -41,7 +39,7 @@ bool TOpenPictureDialog::Execute(QWidget* parent)
 
     auto* preview = new QLabel(&dialog);
     preview->setObjectName(QStringLiteral("preview"));
-    preview->setFixedSize(PreviewSide, PreviewSide);
+    preview->setFixedSize(PicturePreviewSide, PicturePreviewSide);
     preview->setAlignment(Qt::AlignCenter);
     preview->setFrameShape(QFrame::StyledPanel);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
@@ -49,7 +47,7 @@ bool TOpenPictureDialog::Execute(QWidget* parent)
     else
         dialog.layout()->addWidget(preview);
     connect(&dialog, &QFileDialog::currentChanged, preview,
-            [preview](const QString& path) { ShowPreview(*preview, path); });
+            [this, preview](const QString& path) { ShowPreview(*preview, path); });
 
     emit Shown(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -67,24 +65,42 @@ void TOpenPictureDialog::UseFilter(QFileDialog& dialog, const QString& filter)
         model->setNameFilters(PictureFormatRegistry::FilterPatterns(filter));
 }
 
+// The preview is read on a worker thread, so that a large file does not hold up the dialog. A
+// preview that arrives after the selection has moved on is dropped.
 void TOpenPictureDialog::ShowPreview(QLabel& preview, const QString& path)
 {
     preview.clear();
-    const QFileInfo info(path);
-    if (!info.isFile() || !PictureFormatRegistry::Instance().Find(info.suffix()))
-        return;
-    QImage picture;
-    try {
-        picture = LoadPicture(path);
-    } catch (const PictureError&) {
-        // A file that cannot be read shows no preview; choosing it gives the message.
-        return;
-    }
-    if (picture.isNull())
-        return;
-    const QSize fitted = picture.size().boundedTo(preview.contentsRect().size());
-    preview.setPixmap(
-        QPixmap::fromImage(picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const quint64 request = ++FPreviewRequest;
+    const QSize box = preview.contentsRect().size();
+    auto* watcher = new QFutureWatcher<QImage>(&preview);
+    connect(watcher, &QFutureWatcher<QImage>::finished, &preview,
+            [this, watcher, request, &preview, box] {
+                watcher->deleteLater();
+                if (request != FPreviewRequest)
+                    return;
+                const QImage picture = watcher->result();
+                if (picture.isNull())
+                    return;
+                const QSize fitted = picture.size().boundedTo(box);
+                preview.setPixmap(QPixmap::fromImage(
+                    picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            });
+    watcher->setFuture(QtConcurrent::run(&PreviewThreads(), [path, box] {
+        try {
+            return DecodePreview(path, box);
+        } catch (const PictureError&) {
+            // A file that cannot be read shows no preview; choosing it gives the message.
+            return QImage();
+        }
+    }));
+}
+
+QThreadPool& TOpenPictureDialog::PreviewThreads()
+{
+    // Its own threads, so that previews still being read never wait behind other work; it
+    // waits for them when the program ends.
+    static QThreadPool threads;
+    return threads;
 }
 
 } // namespace tavolux

@@ -5,13 +5,16 @@
 
 class QFileDialog;
 class QLabel;
+class QThreadPool;
 class QWidget;
 
 namespace tavolux {
 
+inline constexpr int PicturePreviewSide = 160;
+
 // The open-picture dialog: Qt's own file dialog (never a desktop portal), run modally, offering
 // the picture-format registry's filters with "All (...)" preselected, and showing a preview of
-// the selected file beside the file list.
+// the selected file beside the file list, read on a worker thread at the preview's size.
 class TOpenPictureDialog : public QObject
 {
     Q_OBJECT
@@ -36,9 +39,12 @@ signals:
 
 private:
     static void UseFilter(QFileDialog& dialog, const QString& filter);
-    static void ShowPreview(QLabel& preview, const QString& path);
+    void ShowPreview(QLabel& preview, const QString& path);
+    static QThreadPool& PreviewThreads();
 
     QString FFileName;
+    // Counts the previews asked for; only the latest one is shown.
+    quint64 FPreviewRequest = 0;
     QString FInitialDir;
 };
 

@@ -10,11 +10,10 @@ namespace tavolux {
 bool ResizeBitmap(TBitmap& bitmap, int width, int height)
 {
     // A size that no bitmap can take, or that no memory would hold.
-    if (width <= 0 || height <= 0 || qint64{width} * height > PictureLimits::MaxPixels)
+    if (!PictureLimits::CanStretchTo(QSize(width, height)))
         return false;
     TBitmap resized;
-    resized.SetWidth(width);
-    resized.SetHeight(height);
+    resized.SetSize(width, height);
     if (resized.Image().isNull())
         return false;
     resized.Canvas().StretchDraw(QRect(0, 0, width, height), bitmap);

@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "ui/AboutUnit.h"
 #include "ui/BuiltInPictures.h"
+#include "ui/BusyCursor.h"
 #include "ui/OpenPictureDialog.h"
 #include "ui/ResizeBitmap.h"
 #include "ui/ToolButton.h"
@@ -222,24 +223,29 @@ void TForm1::ToolButton5Click()
 
 void TForm1::LoadPictureFile(const QString& fileName)
 {
+    const BusyCursor busy;
+    bool stretched = false;
     {
-        const DecodedPicture picture = DecodePicture(fileName);
+        // JPEG and PNG files are stretched while they are read, so the scaling below finds them
+        // done; the other formats come whole.
+        const DecodedPicture picture = DecodePicture(fileName, {&ScaledPictureSize});
+        stretched = picture.stretched;
         WorkBitmap->SetSizeAndDraw(picture.size, picture.image);
         if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
             throw PictureError("There is not enough memory for this picture.");
     }
 
     // A picture too large to scale goes on at its own size.
-    if (const std::optional<QSize> scaled =
-            ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height()))
-        ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
+    if (!stretched)
+        if (const std::optional<QSize> scaled =
+                ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height()))
+            ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
     TBitmap& preview = ui->Image1->Picture();
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
     const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()});
-    WorkBitmap->SetWidth(BoardPictureSide);
-    WorkBitmap->SetHeight(BoardPictureSide);
+    WorkBitmap->SetSize(BoardPictureSide, BoardPictureSide);
     WorkBitmap->Canvas().CopyRect(QRect(0, 0, BoardPictureSide, BoardPictureSide), preview.Canvas(),
                                   square);
     ui->Image1->Clear();

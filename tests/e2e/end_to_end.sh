@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays the real program on the X display it is given (run under xvfb-run): the window appears,
 # New Game hides the gap tile, a click next to the gap moves the gap, Load Image puts a picture
-# chosen in its dialog on the board, Exit ends with status 0.
+# chosen in its dialog on the board, then a 20000 x 12000 JPEG, Exit ends with status 0.
 set -euo pipefail
 
 program=$1
+make_large_picture=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 convert=/usr/bin/convert
@@ -86,23 +87,27 @@ eventually gap_moved || fail "the gap went from $gap to '$moved', expected $neig
 picture=$work/quadrants.pcx
 "$convert" -size 200x200 xc:red xc:lime +append \( -size 200x200 xc:blue xc:yellow +append \) \
     -append "$picture"
-click 251 26
-dialog=
-for _ in $(seq 1 50); do
-    dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1) ||
-        true
-    [ -n "$dialog" ] && break
-    sleep 0.1
-done
-[ -n "$dialog" ] || fail "Load Image showed no dialog"
-sleep 0.5
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 10 "$picture"
-xdotool key Return
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qvx "$window" || break
-    sleep 0.1
-done
+# Chooses a file in the Load Image dialog by typing its full name.
+load_image() {
+    click 251 26
+    dialog=
+    for _ in $(seq 1 50); do
+        dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" |
+            head -n 1) || true
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || fail "Load Image showed no dialog"
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qvx "$window" || break
+        sleep 0.1
+    done
+}
+load_image "$picture"
 # Every cell of the board, the gap's included, shows its quadrant's colour.
 board_shows_quadrants() {
     local shot=$work/loaded.png c column row expected colours colour
@@ -127,6 +132,34 @@ board_shows_quadrants() {
 }
 eventually board_shows_quadrants || fail "after Load Image $mismatch"
 
+# A 240-megapixel photo: its centred square is cut into sixteen cells of their own colours, one
+# per tile (make_large_picture's colours), each shown within JPEG's error.
+large=$work/large.jpg
+"$make_large_picture" jpeg 20000 12000 "$large"
+load_image "$large"
+board_shows_sixteen_cells() {
+    local shot=$work/large-loaded.png c column row red green blue colour
+    import -window "$window" "$shot"
+    for c in $(seq 0 15); do
+        column=$((c % 4))
+        row=$((c / 4))
+        red=$(((c & 1) ? 230 : 30))
+        green=$(((c >> 1 & 1) ? 230 : 30))
+        [ "$c" -ge 8 ] && green=128
+        blue=$(((c >> 2 & 1) ? 230 : 30))
+        colour=$("$convert" "$shot" \
+            -crop 40x40+$((board_left + cell * column + 15))+$((board_top + cell * row + 15)) \
+            +repage -scale 1x1! -format '%[fx:int(255*r+.5)] %[fx:int(255*g+.5)] %[fx:int(255*b+.5)]' info:)
+        read -r r g b <<<"$colour"
+        if [ $((r - red)) -gt 12 ] || [ $((red - r)) -gt 12 ] || [ $((g - green)) -gt 12 ] ||
+            [ $((green - g)) -gt 12 ] || [ $((b - blue)) -gt 12 ] || [ $((blue - b)) -gt 12 ]; then
+            mismatch="tile $((c + 1)) shows $colour, expected $red $green $blue"
+            return 1
+        fi
+    done
+}
+eventually board_shows_sixteen_cells || fail "after loading the 20000 x 12000 JPEG $mismatch"
+
 click 455 26
 for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
@@ -135,5 +168,5 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
-echo "gap moved from cell $gap to cell $moved; the loaded picture filled the board;" \
+echo "gap moved from cell $gap to cell $moved; the loaded pictures filled the board;" \
     "Exit ended the program with status 0"

@@ -247,3 +247,56 @@ TEST(LoadPicture, NamesAnUnknownOrMissingExtension)
 
 } // namespace
 } // namespace tavolux::test
+
+namespace tavolux::test {
+namespace {
+
+// The limits of pictures stretched while they are read: named in the message, and met before
+// anything of the picture's size is allocated.
+TEST(StreamedLoad, RefusesAFileJustOverEachLimitNamingTheLimit)
+{
+    const QTemporaryDir dir;
+    const auto refusal = [&](const QString& name, const QByteArray& bytes) -> std::string {
+        WriteFile(dir.filePath(name), bytes);
+        try {
+            DecodePicture(dir.filePath(name), {[](int w, int h) {
+                              return std::optional<QSize>(
+                                  QSize(w, h).scaled(280, 280, Qt::KeepAspectRatioByExpanding));
+                          }});
+        } catch (const PictureError& error) {
+            return error.what();
+        }
+        return "loaded";
+    };
+    QImage mono(300, 200, QImage::Format_Mono);
+    mono.fill(1);
+    ASSERT_TRUE(mono.save(dir.filePath("mono.png")));
+    const QByteArray monoPng = ReadFile(dir.filePath("mono.png"));
+    QByteArray progressive = Converted(dir, "PJPEG", "p.jpg");
+    const qsizetype frame = progressive.indexOf("\xFF\xC2");
+    ASSERT_GT(frame, 0);
+    progressive.replace(frame + 5, 4, BigEndian([](QDataStream& out) {
+                            out << quint16(10'000) << quint16(10'001);
+                        }));
+
+    EXPECT_EQ(refusal("over.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'001)),
+              "over.jpg is too large: 40000 x 25001 pixels; at most 1000 megapixels can be "
+              "loaded.");
+    EXPECT_EQ(refusal("under.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'000))
+                  .find("too large"),
+              std::string::npos);
+    EXPECT_EQ(refusal("over.png", PngDeclaring(monoPng, 40'000, 25'001)),
+              "over.png is too large: 40000 x 25001 pixels; at most 1000 megapixels can be "
+              "loaded.");
+    // Sixteen-bit RGBA inflates to 8 bytes a pixel: a small file would take minutes to read.
+    EXPECT_EQ(refusal("bomb.png", PngDeclaring(Converted(dir, "PNG64", "d.png"), 20'000, 18'751)),
+              "bomb.png is too large: 20000 x 18751 pixels hold 3000160 KB of picture data; at "
+              "most 3000000 KB can be read.");
+    // A progressive JPEG keeps the whole picture's coefficients while it is read.
+    EXPECT_EQ(refusal("progressive.jpg", progressive),
+              "progressive.jpg is too large: 10001 x 10000 pixels; at most 100 megapixels can be "
+              "loaded.");
+}
+
+} // namespace
+} // namespace tavolux::test

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +94,14 @@ protected:
         list->setCurrentIndex(index);
     }
 
+    static void RunLargePictureTool(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(MAKE_LARGE_PICTURE), arguments);
+        ASSERT_TRUE(tool.waitForFinished(60'000));
+        ASSERT_EQ(tool.exitCode(), 0);
+    }
+
     QTemporaryDir FFolder;
     TOpenPictureDialog FDialog;
 };
@@ -145,8 +154,10 @@ TEST_F(OpenPictureDialogTest, PreviewsTheSelectedPictureAndNothingForABrokenOne)
         ASSERT_TRUE(preview);
         ListedNames(dialog);
         Click(dialog, "red.png");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }));
         shown = preview->pixmap().toImage();
         Click(dialog, "broken.png");
+        QTest::qWait(300);
         brokenShowsNothing = preview->pixmap().isNull();
         Click(dialog, "LOUD.PNG");
         static_cast<QDialog&>(dialog).accept();
@@ -157,6 +168,55 @@ TEST_F(OpenPictureDialogTest, PreviewsTheSelectedPictureAndNothingForABrokenOne)
     EXPECT_TRUE(brokenShowsNothing);
     EXPECT_TRUE(chosen);
     EXPECT_EQ(FDialog.FileName(), FFolder.filePath("LOUD.PNG"));
+}
+
+TEST_F(OpenPictureDialogTest, ALargePictureIsPreviewedWithoutHoldingUpTheSelection)
+{
+    const QString large = FFolder.filePath("large.jpg");
+    RunLargePictureTool({"jpeg", "12000", "9000", large, "textured"});
+    bool emptyWhileReading = false;
+    QImage shown;
+    QImage shownLater;
+    Run([&](QFileDialog& dialog) {
+        auto* preview = dialog.findChild<QLabel*>("preview");
+        ASSERT_TRUE(preview);
+        ListedNames(dialog);
+        // The click returns at once; the large picture's preview comes later, if at all.
+        Click(dialog, "large.jpg");
+        emptyWhileReading = preview->pixmap().isNull();
+        Click(dialog, "red.png");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }));
+        shown = preview->pixmap().toImage();
+        // The large picture's preview, read by now, is not shown over the selected file's.
+        QTest::qWait(3000);
+        shownLater = preview->pixmap().toImage();
+    });
+    EXPECT_TRUE(emptyWhileReading);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(20, 10), QColor(Qt::red));
+    EXPECT_EQ(shownLater, shown);
+}
+
+TEST_F(OpenPictureDialogTest, PreviewsALargePictureAtThePreviewSize)
+{
+    const QString large = FFolder.filePath("large.png");
+    RunLargePictureTool({"png", "9000", "3000", large});
+    QImage shown;
+    Run([&](QFileDialog& dialog) {
+        auto* preview = dialog.findChild<QLabel*>("preview");
+        ASSERT_TRUE(preview);
+        ListedNames(dialog);
+        Click(dialog, "large.png");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }, 20'000));
+        shown = preview->pixmap().toImage();
+    });
+    // Its centred square's top-left cell is dark red, the rest of the picture grey.
+    ASSERT_LE(shown.width(), PicturePreviewSide);
+    ASSERT_EQ(shown.height(), shown.width() / 3);
+    EXPECT_EQ(shown.pixelColor(5, 26), QColor(128, 128, 128));
+    const QColor cell = shown.pixelColor(60, 5);
+    EXPECT_NEAR(cell.red(), 30, 4);
+    EXPECT_NEAR(cell.green(), 30, 4);
 }
 
 TEST_F(OpenPictureDialogTest, CancelKeepsTheFileChosenBefore)

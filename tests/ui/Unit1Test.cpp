@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 #include "board/BoardGeometry.h"
 #include "components/Paneles.h"
+#include "imaging/LoadGeometry.h"
+#include "imaging/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/MetafileWriter.h"
@@ -9,6 +11,7 @@
 #include "ui/Image.h"
 #include "ui/ListBox.h"
 #include "ui/OpenPictureDialog.h"
+#include "ui/ResizeBitmap.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -517,6 +520,176 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<GeometryCase>& info) {
         return QString::fromLatin1(info.param.file).replace('.', '_').toStdString();
     });
+
+// JPEG and PNG files are stretched while they are read. Their square, and their whole scaled
+// picture, must be those of decoding the file whole and stretching it.
+struct StreamCase
+{
+    const char* name;
+    QSize picture;
+    // ImageMagick options that turn the written picture into the file's kind; none keeps Qt's.
+    QStringList convert;
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StreamedLoadTest : public Form1Test, public testing::WithParamInterface<StreamCase>
+{
+protected:
+    // Noise, so that JPEG's smoothing of colours across rows and columns shows wherever a row or
+    // column is taken from the wrong place.
+    static QImage Noise(QSize size)
+    {
+        QRandomGenerator random(size.width() * 7919 + size.height());
+        QImage picture(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                picture.setPixel(x, y, random.generate() | 0xff000000u);
+        return picture;
+    }
+};
+
+TEST_P(StreamedLoadTest, GivesTheSquareOfAWholeDecodeAndTheStretch)
+{
+    const StreamCase& c = GetParam();
+    const QString suffix = QString::fromLatin1(c.name).section('.', -1);
+    const QString written = Folder.filePath("written." + (suffix == "png" ? suffix : "png"));
+    const QString path = Folder.filePath(c.name);
+    QImage picture = Noise(c.picture);
+    if (c.convert.contains("-alpha"))
+        for (int x = 0; x < picture.width(); x += 2)
+            picture.setPixel(x, 0, qRgba(x & 255, 9, 9, x & 127));
+    ASSERT_TRUE(picture.save(written));
+    test::RunTool(MAGICK_CONVERT, QStringList{written} + c.convert + QStringList{path});
+
+    const DecodedPicture whole = DecodePicture(path);
+    ASSERT_FALSE(whole.stretched);
+    const std::optional<QSize> scaled = ScaledPictureSize(c.picture.width(), c.picture.height());
+    ASSERT_TRUE(scaled);
+    TBitmap expected;
+    expected.SetSizeAndDraw(whole.size, whole.image);
+    ASSERT_TRUE(ResizeBitmap(expected, scaled->width(), scaled->height()));
+
+    const DecodedPicture streamed = DecodePicture(path, {&ScaledPictureSize});
+    EXPECT_TRUE(streamed.stretched);
+    ASSERT_EQ(streamed.image.size(), *scaled);
+    EXPECT_EQ(Rgb(streamed.image), Rgb(expected.Image()));
+
+    Form.LoadPictureFile(path);
+    EXPECT_EQ(Rgb(Form.LoadedPicture()->Image()),
+              Rgb(expected.Image()).copy(SquareCropRect(*scaled)));
+    EXPECT_EQ(BoardPicture(), Rgb(Form.LoadedPicture()->Image()));
+}
+
+const QStringList Jpeg = {"-quality", "92"};
+const QStringList Interlaced = {"-interlace", "PNG"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, StreamedLoadTest,
+    testing::Values(
+        // The geometry cases, enlarged and reduced, portrait and landscape.
+        StreamCase{"640x480.jpg", {640, 480}, Jpeg}, StreamCase{"480x640.jpg", {480, 640}, Jpeg},
+        StreamCase{"1920x1080.jpg", {1920, 1080}, Jpeg},
+        StreamCase{"561x280.jpg", {561, 280}, Jpeg}, StreamCase{"236x140.jpg", {236, 140}, Jpeg},
+        StreamCase{"1000x1001.jpg", {1000, 1001}, Jpeg}, StreamCase{"32x32.jpg", {32, 32}, Jpeg},
+        StreamCase{"640x480.png", {640, 480}, {}}, StreamCase{"480x640.png", {480, 640}, {}},
+        StreamCase{"1920x1080.png", {1920, 1080}, {}}, StreamCase{"236x140.png", {236, 140}, {}},
+        StreamCase{"1000x1001.png", {1000, 1001}, {}}, StreamCase{"32x32.png", {32, 32}, {}},
+        // Odd ratios and strips one pixel wide or high.
+        StreamCase{"997x13.jpg", {997, 13}, Jpeg}, StreamCase{"13x997.png", {13, 997}, {}},
+        StreamCase{"1x90.jpg", {1, 90}, Jpeg}, StreamCase{"90x1.png", {90, 1}, {}},
+        StreamCase{"1x2.png", {1, 2}, {}}, StreamCase{"301x7.jpg", {301, 7}, Jpeg},
+        // Interlaced PNG, read pass by pass.
+        StreamCase{"interlaced-640x480.png", {640, 480}, Interlaced},
+        StreamCase{"interlaced-13x997.png", {13, 997}, Interlaced},
+        StreamCase{"interlaced-5x3.png", {5, 3}, Interlaced},
+        // The kinds of file that the readers convert: subsampled, progressive and CMYK JPEG;
+        // transparent, grey, palette and 16-bit PNG.
+        StreamCase{"subsampled-901x677.jpg", {901, 677}, {"-sampling-factor", "2x2"}},
+        StreamCase{"progressive-901x677.jpg", {901, 677}, {"-interlace", "JPEG"}},
+        StreamCase{"cmyk-640x480.jpg", {640, 480}, {"-colorspace", "CMYK"}},
+        StreamCase{"alpha-640x480.png", {640, 480}, {"-alpha", "on"}},
+        StreamCase{"grey-640x480.png", {640, 480}, {"-colorspace", "Gray"}},
+        StreamCase{"palette-640x480.png", {640, 480}, {"-colors", "40", "-type", "Palette"}},
+        StreamCase{"deep-640x480.png", {640, 480}, {"-depth", "16"}},
+        StreamCase{"interlaced-deep-grey-480x640.png",
+                   {480, 640},
+                   {"-colorspace", "Gray", "-depth", "16", "-interlace", "PNG"}}),
+    [](const testing::TestParamInfo<StreamCase>& info) {
+        return QString::fromLatin1(info.param.name)
+            .replace('.', '_')
+            .replace('-', '_')
+            .toStdString();
+    });
+
+// A camera's picture stored turned or mirrored, with the EXIF orientation that says so.
+// Upright it is 60 x 40 with red, green, blue and yellow quadrants; stored pixel (x, y) is the
+// upright pixel that the orientation's definition puts there.
+QImage StoredForOrientation(int orientation)
+{
+    const QSize upright(60, 40);
+    const bool swapped = orientation >= 5;
+    const QSize stored = swapped ? upright.transposed() : upright;
+    QImage picture(stored, QImage::Format_RGB32);
+    const int w = stored.width();
+    const int h = stored.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::array<QPoint, 8> uprightOf = {QPoint(x, y),
+                                                     QPoint(w - 1 - x, y),
+                                                     QPoint(w - 1 - x, h - 1 - y),
+                                                     QPoint(x, h - 1 - y),
+                                                     QPoint(y, x),
+                                                     QPoint(h - 1 - y, x),
+                                                     QPoint(h - 1 - y, w - 1 - x),
+                                                     QPoint(y, w - 1 - x)};
+            const QPoint u = uprightOf[std::size_t(orientation - 1)];
+            const bool right = u.x() >= upright.width() / 2;
+            const bool bottom = u.y() >= upright.height() / 2;
+            picture.setPixel(x, y,
+                             bottom ? (right ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
+                                    : (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
+        }
+    return picture;
+}
+
+// An APP1 segment with a big-endian EXIF block that holds only the Orientation tag.
+QByteArray ExifSegment(int orientation)
+{
+    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);
+    tiff += QByteArray("\0\x01\x01\x12\0\x03\0\0\0\x01\0", 11) + char(orientation) +
+            QByteArray("\0\0\0\0\0\0", 6);
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(body.size()) + 2;
+    return QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 255) + body;
+}
+
+TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
+{
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QString plain = Folder.filePath("plain.jpg");
+        ASSERT_TRUE(StoredForOrientation(orientation).save(plain, "JPEG", 95));
+        QByteArray jpeg = test::ReadFile(plain);
+        jpeg.insert(2, ExifSegment(orientation));
+        const QString path = Folder.filePath(QStringLiteral("turned-%1.jpg").arg(orientation));
+        test::WriteFile(path, jpeg);
+        Form.LoadPictureFile(path);
+        const QImage board = BoardPicture();
+        const auto near = [&](QPoint at, QRgb colour) {
+            const QRgb pixel = board.pixel(at);
+            return qAbs(qRed(pixel) - qRed(colour)) < 24 &&
+                   qAbs(qGreen(pixel) - qGreen(colour)) < 24 &&
+                   qAbs(qBlue(pixel) - qBlue(colour)) < 24;
+        };
+        EXPECT_TRUE(near({10, 10}, qRgb(255, 0, 0))) << "orientation " << orientation;
+        EXPECT_TRUE(near({270, 10}, qRgb(0, 255, 0))) << "orientation " << orientation;
+        EXPECT_TRUE(near({10, 270}, qRgb(0, 0, 255))) << "orientation " << orientation;
+        EXPECT_TRUE(near({270, 270}, qRgb(255, 255, 0))) << "orientation " << orientation;
+    }
+}
 
 TEST_F(Form1Test, APictureTooTallToStretchIsCroppedAtItsOwnSize)
 {
