@@ -182,7 +182,7 @@ const HostileCase Cases[] = {
     {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(12'000, 12'000); },
      "huge.psd is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
     // Wider than ImageMagick's system policy admits, but within the program's own limit.
-    {"wide-header-only.psd", [](const QTemporaryDir&) { return PsdDeclaring(30'000, 1'000); },
+    {"wide-header-only.psd", [](const QTemporaryDir&) { return PsdDeclaring(20'000, 100); },
      "Cannot read wide-header-only.psd: the file is damaged or cut short in its picture data."},
     {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(12'000, 12'000); },
      "huge.bmp is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
