@@ -19,14 +19,11 @@ namespace {
 struct PngErrors
 {
     std::jmp_buf escape;
-    char message[256];
 };
 
-void OnError(png_structp png, png_const_charp message)
+void OnError(png_structp png, png_const_charp)
 {
-    auto* errors = static_cast<PngErrors*>(png_get_error_ptr(png));
-    qstrncpy(errors->message, message, sizeof errors->message);
-    std::longjmp(errors->escape, 1);
+    std::longjmp(static_cast<PngErrors*>(png_get_error_ptr(png))->escape, 1);
 }
 
 void OnWarning(png_structp, png_const_charp) {}
@@ -35,7 +32,6 @@ struct Decompressor
 {
     Decompressor()
     {
-        errors.message[0] = '\0';
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnError, &OnWarning);
         if (png)
             info = png_create_info_struct(png);
@@ -124,8 +120,13 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     if (!reader.png || !reader.info)
         throw PictureError::CannotRead(fileName,
                                        QStringLiteral("the PNG reader cannot be started"));
-    if (!ReadHeader(reader, file.get()))
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
+    // libpng's messages are its own terms ("[31][1D][A0][05]: invalid chunk type"); the player
+    // learns where it failed.
+    if (!ReadHeader(reader, file.get())) {
+        if (!StartsWith(path, QByteArray("\x89PNG\r\n\x1a\n")))
+            throw PictureError::NotOfType(fileName, QStringLiteral("PNG"));
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    }
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     // Inflating is what takes the time, and a tiny file can ask for any amount of it.
@@ -143,18 +144,14 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     const QSize stored{int(width), int(height)};
     const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
     if (!UpdateInfo(reader))
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
 
     const bool alpha = png_get_channels(reader.png, reader.info) == 4;
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
     SampledPicture sampled(stored, orientation, plan.size,
                            alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
-    if (!ReadSampledRows(reader, sampled, int(width), interlaced)) {
-        // libpng calls an early end of the file a "Read Error".
-        if (std::feof(file.get()))
-            throw PictureError::CannotRead(fileName, QStringLiteral("the file is cut short"));
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
-    }
+    if (!ReadSampledRows(reader, sampled, int(width), interlaced))
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
     QImage picture = sampled.Upright();
     const QSize size = picture.size();
     return {std::move(picture), size, plan.stretched};

@@ -5,8 +5,11 @@
 #include <QDataStream>
 #include <QTemporaryDir>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
 
 namespace tavolux::test {
 namespace {
@@ -65,6 +68,39 @@ QByteArray GreyAlphaTga(bool rle)
                 out << grey << alpha;
     }
     return bytes;
+}
+
+// An 8 x 8 CMYK JPEG of red without Adobe's APP14 marker, its inks stored inverted as in every
+// CMYK JPEG, written by libjpeg as some programs write them (ImageMagick always adds the marker).
+QString CmykJpegWithoutAdobeMarker(const Files& f)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 8;
+    info.image_height = 8;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    info.write_Adobe_marker = FALSE;
+    jpeg_start_compress(&info, TRUE);
+    // Red: no cyan, full magenta and yellow, no black; stored as 255 less the ink.
+    std::array<JSAMPLE, 8 * 4> row{};
+    for (size_t x = 0; x < 8; ++x)
+        std::copy_n(std::array<JSAMPLE, 4>{255, 0, 0, 255}.begin(), 4, row.begin() + 4 * x);
+    JSAMPROW rows[1] = {row.data()};
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return f.Write("cmyk-without-marker.jpg", bytes);
 }
 
 struct ColourCase
@@ -170,6 +206,11 @@ const ColourCase ColourCases[] = {
      },
      {6, 4},
      {{{0, 0}, QColor(10, 20, 30)}, {{5, 3}, QColor(10, 20, 30)}}},
+    {"cmyk-without-marker.jpg",
+     &CmykJpegWithoutAdobeMarker,
+     {8, 8},
+     {{{0, 0}, Qt::red}, {{7, 7}, Qt::red}},
+     8},
     // The 16 x 16 entry comes first, the 128 x 96 one last.
     {"several-sizes.ico",
      [](const Files& f) {
