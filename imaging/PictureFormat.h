@@ -11,6 +11,7 @@ enum class PictureDecoder
     Jpeg,     // libjpeg-turbo
     Png,      // libpng
     Tiff,     // libtiff
+    Dds,      // DX10 files here, the others by ImageMagick
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process

@@ -54,7 +54,7 @@ std::vector<PackFormat> PackFormats()
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
         // wrong colours for some without an error.
         {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}, true},
-        {"DirectDraw Surface", {{"dds", MagickOpaque("DDS")}}, true},
+        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}, true},
         {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}, true},
         {"Joint Photographic Experts Group Image",
          {{"jpg", JpegOpaque},

@@ -1,5 +1,6 @@
 #include "imaging/PictureLoader.h"
 
+#include "imaging/DdsPictureDecoder.h"
 #include "imaging/JpegPictureDecoder.h"
 #include "imaging/MagickPictureDecoder.h"
 #include "imaging/MetafileDecoder.h"
@@ -65,6 +66,8 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
         return DecodePng(path, fileName, target);
     case PictureDecoder::Tiff:
         return Sized(DecodeTiff(path, fileName));
+    case PictureDecoder::Dds:
+        return Sized(DecodeDds(path, fileName));
     case PictureDecoder::Magick:
         return Sized(DecodeWithMagick(path, reader.format, fileName));
     case PictureDecoder::Wmf:

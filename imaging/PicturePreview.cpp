@@ -57,6 +57,7 @@ QImage DecodePreview(const QString& path, QSize box)
         return DecodePicture(path).image;
     }
     case PictureDecoder::Magick:
+    case PictureDecoder::Dds:
     case PictureDecoder::Wmf:
     case PictureDecoder::Emf:
         if (info.size() > PreviewMaxFileBytes)

@@ -103,6 +103,36 @@ QString CmykJpegWithoutAdobeMarker(const Files& f)
     return f.Write("cmyk-without-marker.jpg", bytes);
 }
 
+// A DDS file with the DX10 header, of the given DXGI format, holding `pixels` as they are stored.
+QByteArray Dx10Dds(quint32 format, QSize size, const QByteArray& pixels)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("DDS ", 4);
+    out << quint32(124) << quint32(0x1007) << quint32(size.height()) << quint32(size.width())
+        << quint32(0) << quint32(0) << quint32(1);
+    for (int i = 0; i < 11; ++i)
+        out << quint32(0);
+    out << quint32(32) << quint32(0x4);
+    out.writeRawData("DX10", 4);
+    for (int i = 0; i < 5; ++i)
+        out << quint32(0);
+    out << quint32(0x1000) << quint32(0) << quint32(0) << quint32(0) << quint32(0);
+    out << format << quint32(3) << quint32(0) << quint32(1) << quint32(0);
+    return bytes + pixels;
+}
+
+QByteArray Hex(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+// A BC1 colour block: red ends (RGB 565 F800) and blue (001F), the bottom row blue.
+const char* const RedBlueBc1 = "00f81f0000000055";
+// A BC4 channel block: both ends 200, every index 0.
+const char* const Channel200 = "c8c8000000000000";
+
 struct ColourCase
 {
     const char* name;
@@ -211,6 +241,44 @@ const ColourCase ColourCases[] = {
      {8, 8},
      {{{0, 0}, Qt::red}, {{7, 7}, Qt::red}},
      8},
+    {"rgba.dds",
+     [](const Files& f) {
+         return f.Write("rgba.dds", Dx10Dds(28, {2, 1}, Hex("ff000080ffffff00")));
+     },
+     {2, 1},
+     {{{0, 0}, Qt::red}, {{1, 0}, Qt::white}}},
+    {"bgrx.dds",
+     [](const Files& f) {
+         return f.Write("bgrx.dds", Dx10Dds(88, {2, 1}, Hex("ff000000ffffff00")));
+     },
+     {2, 1},
+     {{{0, 0}, Qt::blue}, {{1, 0}, Qt::white}}},
+    {"bc1.dds",
+     [](const Files& f) {
+         return f.Write("bc1.dds", Dx10Dds(71, {4, 4}, Hex(RedBlueBc1)));
+     },
+     {4, 4},
+     {{{0, 0}, Qt::red}, {{3, 2}, Qt::red}, {{0, 3}, Qt::blue}}},
+    // 6 x 6 pixels take 2 x 2 blocks; the picture keeps 6 x 6 of them.
+    {"bc3.dds",
+     [](const Files& f) {
+         const QByteArray block = Hex("ffff000000000000") + Hex(RedBlueBc1);
+         return f.Write("bc3.dds", Dx10Dds(77, {6, 6}, block.repeated(4)));
+     },
+     {6, 6},
+     {{{0, 0}, Qt::red}, {{5, 0}, Qt::red}, {{0, 3}, Qt::blue}, {{5, 5}, Qt::red}}},
+    {"bc4.dds",
+     [](const Files& f) {
+         return f.Write("bc4.dds", Dx10Dds(80, {4, 4}, Hex(Channel200)));
+     },
+     {4, 4},
+     {{{0, 0}, QColor(200, 0, 0)}, {{3, 3}, QColor(200, 0, 0)}}},
+    {"bc5.dds",
+     [](const Files& f) {
+         return f.Write("bc5.dds", Dx10Dds(83, {4, 4}, Hex(Channel200) + Hex("6464000000000000")));
+     },
+     {4, 4},
+     {{{0, 0}, QColor(200, 100, 0)}, {{3, 3}, QColor(200, 100, 0)}}},
     // The 16 x 16 entry comes first, the 128 x 96 one last.
     {"several-sizes.ico",
      [](const Files& f) {
@@ -357,6 +425,10 @@ const RefusalCase RefusalCases[] = {
     {"noise.gif", Bytes("noise.gif", Noise), "it is not a GIF picture."},
     {"noise.bmp", Bytes("noise.bmp", Noise), "it is not a BMP picture."},
     {"noise.ico", Bytes("noise.ico", Noise), "it is not a icon picture."},
+    {"bc6h.dds", Bytes("bc6h.dds", Dx10Dds(95, {4, 4}, QByteArray(16, '\0'))),
+     "this program does not read DDS compressed with BC6H."},
+    {"cut-bc1.dds", Bytes("cut-bc1.dds", Dx10Dds(71, {8, 8}, Hex(RedBlueBc1))),
+     "the file is damaged or cut short in its picture data."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, RealFileRefusals, testing::ValuesIn(RefusalCases),
