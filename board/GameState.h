@@ -36,7 +36,6 @@ struct GameState
     std::int32_t SlideOriginTop = 0;
     bool BoardLocked = false;
     std::int32_t StepCount = 0;
-    std::int32_t SelectedPicture = 0;
     std::int32_t ElapsedSeconds = 0;
 };
 

@@ -58,10 +58,15 @@ void PuzzleBoard::ResetBoard()
         for (int c = 0; c < BoardSide; ++c)
             Game.ShuffleGrid[r][c] = BoardSide * r + c + 1;
     View.ShowGapTile(true);
-    Game.StepCount = 0;
-    ShowSteps();
+    ResetSteps();
     for (int cell = 1; cell <= CellCount; ++cell)
         View.PlaceTile(cell, CellLeft(cell), CellTop(cell));
+}
+
+void PuzzleBoard::ResetSteps()
+{
+    Game.StepCount = 0;
+    ShowSteps();
 }
 
 void PuzzleBoard::PlaceTiles()
@@ -215,6 +220,22 @@ void PuzzleBoard::CancelSlide()
     View.SwitchSlideTimer(false);
     Game.SlideOffsetX = 0;
     Game.SlideOffsetY = 0;
+}
+
+void PuzzleBoard::ChangePicture(const std::function<void()>& giveTiles)
+{
+    CancelSlide();
+    ResetBoard();
+    giveTiles();
+    FinishPictureChange();
+}
+
+void PuzzleBoard::ShowFirstPicture(const std::function<void()>& giveTiles)
+{
+    ResetBoard();
+    PlaceTiles();
+    giveTiles();
+    Game.BoardLocked = true;
 }
 
 void PuzzleBoard::FinishPictureChange()

@@ -5,6 +5,7 @@
 #include "board/RandomSource.h"
 
 #include <chrono>
+#include <functional>
 
 namespace tavolux {
 
@@ -28,6 +29,8 @@ public:
     // Every tile back at its home place with the gap tile shown and the step count at 0.
     // Leaves BoardCells, the lock, the clock and the timers alone.
     void ResetBoard();
+    // The step count at 0 and its text shown.
+    void ResetSteps();
     // Moves each movable tile to the cell that BoardCells gives it; the gap tile stays put.
     void PlaceTiles();
     bool IsSolved() const;
@@ -50,10 +53,16 @@ public:
     // Every command that replaces the board calls this first: a slide under way stops where it
     // is and will never commit.
     void CancelSlide();
-    // Ends a picture change after the new tiles are in place: locked, clock off and at 0.
-    void FinishPictureChange();
+
+    // A new picture on the board: any slide dropped, the tiles at home, giveTiles hands the
+    // tile controls their new pictures, then the board is locked and the clock off and at 0.
+    void ChangePicture(const std::function<void()>& giveTiles);
+    // The window's first picture before any game: the tiles at home carrying what giveTiles
+    // hands them, locked; the clock is left alone.
+    void ShowFirstPicture(const std::function<void()>& giveTiles);
 
 private:
+    void FinishPictureChange();
     void ShowSteps();
     void ShowClock();
 

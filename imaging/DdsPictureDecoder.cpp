@@ -232,15 +232,22 @@ QImage DecodeDds(const QString& path, const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
     const QByteArray start = file.peek(HeaderSize + Dx10HeaderSize);
-    if (!start.startsWith("DDS ") || start.size() < HeaderSize ||
-        start.mid(FourCcAt, 4) != QByteArrayLiteral("DX10"))
+    if (!start.startsWith("DDS ") || start.size() < HeaderSize)
         return DecodeWithMagick(path, "DDS", fileName);
-    if (start.size() < HeaderSize + Dx10HeaderSize)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-
     const auto* header = reinterpret_cast<const uchar*>(start.constData());
     const quint32 width = Le32(header + WidthAt);
     const quint32 height = Le32(header + HeightAt);
+    if (start.mid(FourCcAt, 4) != QByteArrayLiteral("DX10")) {
+        // ImageMagick takes its time over the pixels of a file that holds none; no DDS format
+        // stores fewer than 4 bits a pixel.
+        PictureLimits::CheckDeclaredSize(width, height, fileName);
+        if (file.size() - HeaderSize < PictureBytes(QSize(int(width), int(height)), Layout::Bc1))
+            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        return DecodeWithMagick(path, "DDS", fileName);
+    }
+    if (start.size() < HeaderSize + Dx10HeaderSize)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+
     const quint32 format = Le32(header + HeaderSize);
     const quint32 dimension = Le32(header + HeaderSize + 4);
     if (width == 0 || height == 0)

@@ -1,5 +1,6 @@
 #include "imaging/JpegPictureDecoder.h"
 
+#include "imaging/DecoderBudgets.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
@@ -21,11 +22,26 @@ struct JpegErrors
 {
     jpeg_error_mgr manager; // first, so that the library's pointer to it leads here
     std::jmp_buf escape;
+    char budget[JMSG_LENGTH_MAX]; // the decoder's own budget's message, when one was exceeded
 };
 
 void OnError(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    // The budget's messages name their limit in plain words; libjpeg's own do not.
+    const jpeg_error_mgr& manager = errors->manager;
+    if (manager.addon_message_table && manager.msg_code >= manager.first_addon_message &&
+        manager.msg_code <= manager.last_addon_message)
+        manager.format_message(info, errors->budget);
+    std::longjmp(errors->escape, 1);
+}
+
+// The plain reason of a failed step, where the file failed.
+PictureError Failure(const JpegErrors& errors, const QString& fileName, const QString& where)
+{
+    if (errors.budget[0] != '\0')
+        return PictureError::CannotRead(fileName, QString::fromLocal8Bit(errors.budget));
+    return PictureError::Damaged(fileName, where);
 }
 
 // Warnings (damaged or missing data) are not failures: the picture keeps what was decoded.
@@ -38,7 +54,9 @@ struct Decompressor
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = &OnError;
         errors.manager.emit_message = &OnMessage;
+        errors.budget[0] = '\0';
         jpeg_create_decompress(&info);
+        ApplyJpegBudget(&info);
     }
     ~Decompressor() { jpeg_destroy_decompress(&info); }
     Decompressor(const Decompressor&) = delete;
@@ -140,7 +158,7 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
     if (!ReadHeader(jpeg, file.get())) {
         if (!StartsWith(path, QByteArray("\xff\xd8\xff")))
             throw PictureError::NotOfType(fileName, QStringLiteral("JPEG"));
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw Failure(jpeg.errors, fileName, QStringLiteral("in its header"));
     }
     const Orientation orientation = OrientationOf(jpeg.info);
     const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
@@ -161,7 +179,7 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
     SampledPicture sampled(decoded, orientation, plan.size,
                            cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
     if (!ReadSampledRows(jpeg, sampled))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
     if (cmyk)
         CmykToRgb(sampled.Gathered());
     QImage picture = sampled.Upright();

@@ -8,6 +8,7 @@
 #include <Magick++.h>
 #include <QFile>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -16,21 +17,23 @@ namespace tavolux {
 
 namespace {
 
-// ImageMagick's own limits follow the program's, so that every format admits the same pictures.
-// Its pixel cache takes 8 bytes a pixel; memory for two pictures of the largest size, as far as
-// the machine's memory (ImageMagick's default) allows.
+// ImageMagick's own bounds follow the program's, so that every format admits the same pictures,
+// above the caps of the system's policy (lifted by the policy beside the module): a picture the
+// program takes fits them, its pixel cache stays in memory (never in a file, mapped or not), and a
+// file that asks for more is refused before its pixels are allocated. Its time limit is not used:
+// ImageMagick ends the process when it is reached; processor time is bounded by WithinCpuBudget.
 void UseProgramLimits()
 {
-    using MagickCore::SetMagickResourceLimit;
+    using namespace MagickCore;
     // A limit admits what lies below it.
-    const auto pixels = static_cast<MagickCore::MagickSizeType>(PictureLimits::MaxPixels + 1);
-    SetMagickResourceLimit(MagickCore::WidthResource, pixels);
-    SetMagickResourceLimit(MagickCore::HeightResource, pixels);
-    SetMagickResourceLimit(MagickCore::AreaResource, pixels);
-    const MagickCore::MagickSizeType cache = 2 * 8 * pixels;
-    for (const auto resource : {MagickCore::MemoryResource, MagickCore::MapResource})
-        SetMagickResourceLimit(resource,
-                               std::min(cache, MagickCore::GetMagickResourceLimit(resource)));
+    const auto pixels = static_cast<MagickSizeType>(PictureLimits::MaxPixels + 1);
+    SetMagickResourceLimit(AreaResource, pixels);
+    SetMagickResourceLimit(WidthResource, pixels);
+    SetMagickResourceLimit(HeightResource, pixels);
+    SetMagickResourceLimit(MemoryResource, PictureLimits::MagickCacheBytes);
+    SetMagickResourceLimit(MapResource, 0);
+    SetMagickResourceLimit(DiskResource, 0);
+    SetMagickResourceLimit(ListLengthResource, 64);
 }
 
 void InitializeMagickOnce()
@@ -40,6 +43,54 @@ void InitializeMagickOnce()
         Magick::InitializeMagick(nullptr);
         UseProgramLimits();
     });
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// ImageMagick's coders report their progress row by row; a coder stops when told to, and the
+// read then fails or returns what it had.
+struct CpuBudget
+{
+    double deadline;
+    bool exceeded = false;
+};
+
+MagickCore::MagickBooleanType WithinCpuBudget(const char*, MagickCore::MagickOffsetType,
+                                              MagickCore::MagickSizeType, void* data)
+{
+    auto* budget = static_cast<CpuBudget*>(data);
+    if (ProcessCpuSeconds() > budget->deadline)
+        budget->exceeded = true;
+    return budget->exceeded ? MagickCore::MagickFalse : MagickCore::MagickTrue;
+}
+
+[[noreturn]] void RefuseSlowFile(const QString& fileName)
+{
+    throw PictureError::CannotRead(
+        fileName, QStringLiteral("decoding takes more than %1 seconds of processor time")
+                      .arg(PictureLimits::MagickCpuSeconds));
+}
+
+// A JPEG 2000 code stream may declare a picture of empty tiles, which the library decodes into
+// a full-size buffer of its own, beyond ImageMagick's bounds. Real pictures, even blank ones,
+// take at least a byte for every MaxJpeg2000PixelsPerByte pixels.
+void CheckJpeg2000Density(const char* coder, qint64 width, qint64 height, qint64 fileBytes,
+                          const QString& fileName)
+{
+    constexpr qint64 MaxJpeg2000PixelsPerByte = 100'000;
+    if (qstrcmp(coder, "JP2") != 0 && qstrcmp(coder, "J2K") != 0)
+        return;
+    if (width * height / MaxJpeg2000PixelsPerByte > fileBytes)
+        throw PictureError::CannotRead(
+            fileName,
+            QStringLiteral("the file is far too small to hold the %1 x %2 picture it declares")
+                .arg(width)
+                .arg(height));
 }
 
 // What a player calls each format, and how its files begin where they always begin alike.
@@ -94,8 +145,10 @@ PictureError Plain(const Magick::Exception& error, const char* coder, const QStr
 {
     if (dynamic_cast<const Magick::ErrorResourceLimit*>(&error) ||
         dynamic_cast<const Magick::ErrorCache*>(&error))
-        return PictureError::CannotRead(fileName,
-                                        QStringLiteral("there is not enough memory to load it."));
+        return PictureError::CannotRead(
+            fileName, QStringLiteral("the picture needs more than the %1 MB of memory that this "
+                                     "program allows a picture.")
+                          .arg(PictureLimits::MagickCacheBytes >> 20));
     if (dynamic_cast<const Magick::ErrorCoder*>(&error) ||
         dynamic_cast<const Magick::ErrorMissingDelegate*>(&error))
         return PictureError::Unsupported(
@@ -171,12 +224,27 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         PrepareFirstFrame(header, coder, dotsPerInch);
         header.ping(blob);
         PictureLimits::CheckDeclaredSize(header.columns(), header.rows(), fileName);
+        CheckJpeg2000Density(coder, header.columns(), header.rows(), qint64(blob.length()),
+                             fileName);
 
         inPixels = true;
         Magick::Image image;
         PrepareFirstFrame(image, coder, dotsPerInch);
-        image.read(blob);
+        CpuBudget budget{ProcessCpuSeconds() + PictureLimits::MagickCpuSeconds};
+        MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), &WithinCpuBudget, &budget);
+        try {
+            image.read(blob);
+        } catch (const Magick::Exception&) {
+            if (budget.exceeded)
+                RefuseSlowFile(fileName);
+            throw;
+        }
+        if (budget.exceeded)
+            RefuseSlowFile(fileName);
         blob = Magick::Blob();
+        // The conversion that follows is the program's own work, not the file's.
+        MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), nullptr, nullptr);
+        MagickCore::SetImageProgressMonitor(image.image(), nullptr, nullptr);
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
             throw PictureError::CannotRead(fileName, QStringLiteral("the file holds no picture."));
         PictureLimits::CheckDeclaredSize(image.columns(), image.rows(), fileName);

@@ -1,16 +1,19 @@
 #include "imaging/MetafileDecoder.h"
 
+#include "imaging/EmfConverterInput.h"
 #include "imaging/MagickPictureDecoder.h"
+#include "imaging/MetafileSvg.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cmath>
 #include <limits>
 #include <sys/resource.h>
@@ -98,18 +101,32 @@ void LimitConverter()
     setrlimit(RLIMIT_AS, &addressSpace);
 }
 
-QByteArray ConvertToSvg(const QString& path, qint64 boundsWidth, const QString& fileName)
+QByteArray ReadWhole(const QString& path, const QString& fileName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PictureError::CannotRead(fileName, file.errorString());
+    if (file.size() > PictureLimits::MaxFileBytes)
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
+    return file.readAll();
+}
+
+// The converter reads the prepared copy, never the file itself.
+QByteArray ConvertToSvg(const QByteArray& emf, qint64 boundsWidth, const QString& fileName)
 {
     QTemporaryDir workDir;
-    if (!workDir.isValid())
-        throw PictureError::CannotRead(
-            fileName, QStringLiteral("no room for the metafile converter's output"));
+    const QString emfPath = workDir.filePath(QStringLiteral("picture.emf"));
     const QString svgPath = workDir.filePath(QStringLiteral("picture.svg"));
+    QFile copy(emfPath);
+    if (!workDir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(emf) != emf.size() ||
+        !copy.flush())
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("no room for the metafile converter's files"));
+    copy.close();
 
     QProcess converter;
     converter.setProgram(QStringLiteral("emf2svg-conv"));
-    QStringList arguments{QStringLiteral("-i"), QFileInfo(path).absoluteFilePath(),
-                          QStringLiteral("-o"), svgPath};
+    QStringList arguments{QStringLiteral("-i"), emfPath, QStringLiteral("-o"), svgPath};
     // Asked for the bounds' own width, every version of the converter draws at one SVG unit per
     // device pixel.
     if (boundsWidth > 0 && boundsWidth <= std::numeric_limits<int>::max())
@@ -139,10 +156,69 @@ QByteArray ConvertToSvg(const QString& path, qint64 boundsWidth, const QString& 
     return svg.readAll();
 }
 
+// Windows metafile records that only set state or define objects; all others may draw.
+bool IsWmfStateRecord(quint16 function)
+{
+    static const QSet<quint16> state{
+        0x0000, 0x001E, 0x0127, 0x012D, 0x01F0, 0x0102, 0x0103, 0x0104, 0x0106, 0x0107, 0x0108,
+        0x0201, 0x0209, 0x020B, 0x020C, 0x020D, 0x020E, 0x012E, 0x0214, 0x02FA, 0x02FB, 0x02FC,
+        0x00F7, 0x0234, 0x0035, 0x0142, 0x0626, 0x0416, 0x0415, 0x0220, 0x012C, 0x0231, 0x06FF};
+    return state.contains(function);
+}
+
+// ImageMagick draws a Windows metafile's shapes slowly, each over its whole bounding box, and
+// cannot be stopped once it draws. The records are counted before: a placeable file's header
+// gives the picture's size, and each drawing record may cover all of it.
+void CheckWmfWork(const QString& path, const QString& fileName)
+{
+    const QByteArray wmf = ReadWhole(path, fileName);
+    constexpr qsizetype placeableBytes = 22;
+    constexpr quint32 placeableKey = 0x9AC6CDD7;
+    const bool placeable =
+        wmf.size() >= placeableBytes && qFromLittleEndian<quint32>(wmf.constData()) == placeableKey;
+    qint64 width = 0;
+    qint64 height = 0;
+    if (placeable) {
+        const auto word = [&](int at) { return qFromLittleEndian<qint16>(wmf.constData() + at); };
+        const int unitsPerInch = qFromLittleEndian<quint16>(wmf.constData() + 14);
+        if (unitsPerInch > 0) {
+            width = qAbs(qint64(word(10)) - word(6)) * PictureLimits::MetafileDotsPerInch /
+                    unitsPerInch;
+            height = qAbs(qint64(word(12)) - word(8)) * PictureLimits::MetafileDotsPerInch /
+                     unitsPerInch;
+        }
+    }
+    PictureLimits::CheckDeclaredSize(width, height, fileName);
+    const qint64 pixels = width * height;
+    qsizetype record = (placeable ? placeableBytes : 0) + 18;
+    qint64 records = 0;
+    qint64 shapes = 0;
+    while (record + 6 <= wmf.size()) {
+        const qint64 words = qFromLittleEndian<quint32>(wmf.constData() + record);
+        const quint16 function = qFromLittleEndian<quint16>(wmf.constData() + record + 4);
+        if (words < 3 || function == 0)
+            break;
+        if (++records > PictureLimits::MaxMetafileRecords)
+            throw PictureError::CannotRead(fileName,
+                                           QStringLiteral("the metafile has more than %L1 records")
+                                               .arg(PictureLimits::MaxMetafileRecords));
+        if (!IsWmfStateRecord(function) && pixels > 0 &&
+            ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
+            throw PictureError::CannotRead(
+                fileName, QStringLiteral("the metafile has too many shapes to draw at %1 x %2 "
+                                         "pixels (at most %L3)")
+                              .arg(width)
+                              .arg(height)
+                              .arg(PictureLimits::MaxWmfDrawingWork / pixels));
+        record += 2 * words;
+    }
+}
+
 } // namespace
 
 QImage DecodeWmf(const QString& path, const QString& fileName)
 {
+    CheckWmfWork(path, fileName);
     return DecodeWithMagick(path, "WMF", fileName, PictureLimits::MetafileDotsPerInch);
 }
 
@@ -153,7 +229,9 @@ DecodedPicture DecodeEmf(const QString& path, const QString& fileName)
     if (size.isEmpty())
         return {QImage(), size};
 
-    QSvgRenderer renderer(ConvertToSvg(path, header.boundsWidth, fileName));
+    const EmfConverterInput input = PrepareEmfForConverter(ReadWhole(path, fileName), fileName);
+    const QByteArray svg = ConvertToSvg(input.emf, header.boundsWidth, fileName);
+    QSvgRenderer renderer(RebuildMetafileSvg(svg, input.texts, size, fileName));
     if (!renderer.isValid())
         throw PictureError::CannotRead(fileName, QStringLiteral("the metafile cannot be drawn"));
     // The converter sizes its SVG by the bounds, which can be a pixel short of the frame or cover

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ranges>
+#include <stdexcept>
 
 namespace tavolux {
 
@@ -29,44 +30,41 @@ struct PackFormat
 {
     const char* name;
     std::vector<std::pair<const char*, PictureReader>> extensions;
-    bool hasOwnEntries;
 };
 
 std::vector<PackFormat> PackFormats()
 {
     return {
-        {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}, false},
-        {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}, false},
-        {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}, false},
-        {"Tagged Image File Format", {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}, false},
+        {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}},
+        {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}},
+        {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}},
+        {"Tagged Image File Format", {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}},
         {"JPEG 2000 Image",
          {{"jp2", MagickOpaque("JP2")},
           {"j2k", MagickOpaque("J2K")},
           {"j2c", MagickOpaque("J2K")},
           {"jpx", MagickOpaque("JP2")},
-          {"jpc", MagickOpaque("J2K")}},
-         false},
-        {"Portable Bit Map", {{"pbm", QtOpaque("pbm")}}, false},
-        {"Portable Gray Map", {{"pgm", QtOpaque("pgm")}}, false},
-        {"Portable Pixel Map", {{"ppm", QtOpaque("ppm")}}, false},
-        {"Portable Arbitrary Map", {{"pam", MagickOpaque("PAM")}}, false},
-        {"Portable Float Map", {{"pfm", MagickOpaque("PFM")}}, false},
+          {"jpc", MagickOpaque("J2K")}}},
+        {"Portable Bit Map", {{"pbm", QtOpaque("pbm")}}},
+        {"Portable Gray Map", {{"pgm", QtOpaque("pgm")}}},
+        {"Portable Pixel Map", {{"ppm", QtOpaque("ppm")}}},
+        {"Portable Arbitrary Map", {{"pam", MagickOpaque("PAM")}}},
+        {"Portable Float Map", {{"pfm", MagickOpaque("PFM")}}},
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
         // wrong colours for some without an error.
-        {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}, true},
-        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}, true},
-        {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}, true},
+        {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}},
+        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}},
+        {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}},
         {"Joint Photographic Experts Group Image",
          {{"jpg", JpegOpaque},
           {"jpeg", JpegOpaque},
           {"jfif", JpegOpaque},
           {"jpe", JpegOpaque},
-          {"jif", JpegOpaque}},
-         true},
-        {"Portable Network Graphics", {{"png", PngOpaque}}, true},
-        {"Multiple Network Graphics", {{"mng", QtOpaque("mng")}}, true},
-        {"JPEG Network Graphics", {{"jng", MagickOpaque("JNG")}}, true},
-        {"Windows Bitmap Image", {{"bmp", QtOpaque("bmp")}, {"dib", QtOpaque("bmp")}}, true},
+          {"jif", JpegOpaque}}},
+        {"Portable Network Graphics", {{"png", PngOpaque}}},
+        {"Multiple Network Graphics", {{"mng", QtOpaque("mng")}}},
+        {"JPEG Network Graphics", {{"jng", MagickOpaque("JNG")}}},
+        {"Windows Bitmap Image", {{"bmp", QtOpaque("bmp")}, {"dib", QtOpaque("bmp")}}},
     };
 }
 
@@ -109,6 +107,8 @@ PictureFormatRegistry::PictureFormatRegistry()
     for (const char* name : OwnEntryOrder) {
         const auto format = std::ranges::find_if(
             pack, [name](const PackFormat& f) { return qstrcmp(f.name, name) == 0; });
+        if (format == pack.end())
+            throw std::logic_error("The image pack has no format of that name.");
         for (const auto& [extension, reader] : format->extensions)
             FFormats.push_back({extension, format->name, reader});
     }

@@ -26,6 +26,25 @@ inline constexpr qint64 ConverterOutputBytes = 64'000'000;
 // Metafiles are drawn at this resolution.
 inline constexpr int MetafileDotsPerInch = 96;
 
+// Work that a small file can ask for without holding the data for it. Each is refused, before the
+// work is done, with a message that names the limit.
+// Records of a metafile: drawing one costs at least a pass over its data.
+inline constexpr qint64 MaxMetafileRecords = 100'000;
+// Drawing elements times the picture's pixels: a full-picture fill per element is what an element
+// may cost. Qt draws a converted enhanced metafile at about a gigapixel a second; ImageMagick draws
+// a Windows metafile's shapes at about ten megapixels a second, so its bound is much lower.
+inline constexpr qint64 MaxSvgDrawingWork = 2'000'000'000;
+inline constexpr qint64 MaxWmfDrawingWork = 30'000'000;
+// Progressive JPEG scans: an encoder writes about ten, each a pass over the whole picture.
+inline constexpr int MaxJpegScans = 100;
+// One chunk of a PNG file, or libjpeg's working memory: what a picture of MaxPixels needs.
+inline constexpr qint64 MaxPngChunkBytes = 8'000'000;
+inline constexpr qint64 MaxJpegMemoryBytes = MaxPixels * 3 * 2;
+// ImageMagick's coders: processor time for one file, and the pixel cache (16 bits a channel, four
+// channels), which is held in memory only, never in a file on disk.
+inline constexpr int MagickCpuSeconds = 3;
+inline constexpr qint64 MagickCacheBytes = MaxPixels * 8;
+
 // Lets Qt's readers allocate a picture of MaxPixels, also at 64 bits per pixel. Idempotent.
 void RaiseQtAllocationLimit();
 

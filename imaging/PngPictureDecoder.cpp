@@ -1,5 +1,6 @@
 #include "imaging/PngPictureDecoder.h"
 
+#include "imaging/DecoderBudgets.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureLimits.h"
@@ -35,6 +36,8 @@ struct Decompressor
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnError, &OnWarning);
         if (png)
             info = png_create_info_struct(png);
+        if (info)
+            ApplyPngBudget(png);
     }
     ~Decompressor() { png_destroy_read_struct(&png, &info, nullptr); }
     Decompressor(const Decompressor&) = delete;

@@ -1,5 +1,6 @@
 #include "imaging/QtPictureDecoder.h"
 
+#include "imaging/EmbeddedPngHeaders.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
@@ -90,6 +91,19 @@ QSize MngFrameSize(const QString& path)
     return QSize(int(width), int(height));
 }
 
+// The headers inside MNG and icon files, which Qt's readers trust.
+void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const QString& fileName)
+{
+    QFile file(path);
+    if ((format != "mng" && format != "ico") || !file.open(QIODevice::ReadOnly))
+        return;
+    if (format == "ico") {
+        CheckIconImages(file, fileName);
+    } else if (file.seek(8)) {
+        CheckPngChunks(file, file.size(), fileName);
+    }
+}
+
 } // namespace
 
 QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
@@ -106,6 +120,7 @@ QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString
     const QSize declared = format == "mng" ? MngFrameSize(path) : reader.size();
     if (declared.isValid())
         PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
+    CheckEmbeddedHeaders(path, format, fileName);
 
     QImage image;
     if (!reader.read(&image) || image.isNull())

@@ -26,6 +26,9 @@ install_missing_packages() {
     "${as_root[@]}" apt-get install -y -q --no-install-recommends $missing
 }
 
+# Rebuilds of unchanged sources (a fresh clone, the sanitizer and fuzz builds) come from ccache.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+
 configure_and_build() {
     cmake -S "$repo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
     cmake --build "$build_dir" --parallel "$(nproc)"

@@ -1,11 +1,11 @@
 #include "ui/AboutUnit.h"
 
+#include "ui/FrameCentring.h"
 #include "ui_AboutUnit.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QUrl>
 
 namespace tavolux {
@@ -19,9 +19,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
     ui->Label4->installEventFilter(this);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    // An explicit position keeps the dialog from re-centring on later showings: it comes back
+    // Placing the dialog by program keeps it from re-centring on later showings: it comes back
     // where it was closed.
-    move(screen()->availableGeometry().center() - rect().center());
+    new FrameCentring(*this);
 }
 
 TAboutBox::~TAboutBox() = default;

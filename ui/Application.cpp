@@ -3,8 +3,6 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include <exception>
-
 namespace tavolux {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -15,19 +13,24 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavolux.svg")));
 }
 
+void TApplication::ShowException(const std::exception& error)
+{
+    ShowMessage(QString::fromUtf8(error.what()));
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(QString::fromLocal8Bit(error.what()));
+        ShowException(error);
     } catch (...) {
-        ShowException(QStringLiteral("An unexpected error occurred."));
+        ShowMessage(QStringLiteral("An unexpected error occurred."));
     }
     return false;
 }
 
-void TApplication::ShowException(const QString& message)
+void TApplication::ShowMessage(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationName(), message, QMessageBox::Ok);
     box.exec();

@@ -7,9 +7,10 @@
 
 namespace tavolux {
 
-// A list whose rows all have the same height and are drawn by its owner. OnClick comes when the
-// user picks a row with the mouse (also the row already selected) or moves the selection with
-// the keyboard, never when the program selects a row.
+// A list whose rows all have the same height and are drawn by its owner. Exactly one row is
+// selected once the program has chosen one, and the player cannot clear it. OnClick comes once
+// for every change of the current row by the player, by mouse or keyboard, and when the player
+// clicks the row already selected; never when the program sets the row (SetItemIndex).
 class TListBox : public QListWidget
 {
     Q_OBJECT
@@ -27,16 +28,27 @@ public:
     void SetOnDrawItem(DrawItemHandler handler) { FOnDrawItem = std::move(handler); }
     void DrawItem(int index, const QRect& rect, QStyle::State state, QPainter& canvas);
 
+    // The selected row, -1 for none.
+    int ItemIndex() const { return currentRow(); }
+    // Selects a row by program: no OnClick follows.
+    void SetItemIndex(int row);
+
 signals:
     void OnClick();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void CurrentRowChanged();
+
     int FItemHeight = 16;
     DrawItemHandler FOnDrawItem;
+    bool SettingByProgram = false;
+    // Set while a mouse press is handled: where to note that it moved the current row.
+    bool* RowMovedByPress = nullptr;
 };
 
 } // namespace tavolux

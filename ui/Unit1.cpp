@@ -6,8 +6,11 @@
 #include "imaging/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "ui/AboutUnit.h"
+#include "ui/Application.h"
 #include "ui/BuiltInPictures.h"
 #include "ui/BusyCursor.h"
+#include "ui/FrameCentring.h"
+#include "ui/ListBox.h"
 #include "ui/OpenPictureDialog.h"
 #include "ui/ResizeBitmap.h"
 #include "ui/ToolButton.h"
@@ -15,7 +18,6 @@
 
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -39,6 +41,8 @@ TForm1::TForm1(QWidget* parent)
         connect(&TileControl(tile), &TPaneles::OnClick, this,
                 [this, tile] { Paneles1Click(tile); });
 
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(SlideTimerPeriod);
     Timer2->setInterval(ClockTimerPeriod);
@@ -56,16 +60,10 @@ TForm1::TForm1(QWidget* parent)
                QPainter& canvas) { ListBox1DrawItem(control, index, rect, state, canvas); });
 
     LoadBuiltInPictures(ImageList1, ImageList2);
-    CentreOnDesktop();
+    new FrameCentring(*this);
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::CentreOnDesktop()
-{
-    const QRect desktop = screen()->availableGeometry();
-    move(desktop.center() - rect().center());
-}
 
 void TForm1::PlaceTile(int tile, int left, int top)
 {
@@ -128,17 +126,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    GameState& game = FBoard.State();
-    game.StepCount = 0;
-    ShowStepsText("Steps = " + std::to_string(game.StepCount));
+    FBoard.ResetSteps();
     WorkBitmap = std::make_unique<TBitmap>();
     WorkBitmap->SetPixelFormat24();
     FillPictureList();
-    ui->ListBox1->setCurrentRow(0);
-    FBoard.ResetBoard();
-    FBoard.PlaceTiles();
-    ShowBuiltInPicture();
-    game.BoardLocked = true;
+    ui->ListBox1->SetItemIndex(0);
+    FBoard.ShowFirstPicture([this] { ShowBuiltInPicture(); });
 }
 
 void TForm1::FillPictureList()
@@ -154,8 +147,7 @@ void TForm1::FillPictureList()
 
 void TForm1::ShowBuiltInPicture()
 {
-    const int p = ui->ListBox1->currentRow();
-    FBoard.State().SelectedPicture = p;
+    const int p = ui->ListBox1->ItemIndex();
     ui->Image1->Clear();
     ImageList2.GetBitmap(p, ui->Image1->Picture());
     TBitmap tile;
@@ -168,12 +160,9 @@ void TForm1::ShowBuiltInPicture()
 
 void TForm1::ListBox1Click()
 {
-    if (ui->ListBox1->currentRow() < 0)
+    if (ui->ListBox1->ItemIndex() < 0)
         return;
-    FBoard.CancelSlide();
-    FBoard.ResetBoard();
-    ShowBuiltInPicture();
-    FBoard.FinishPictureChange();
+    FBoard.ChangePicture([this] { ShowBuiltInPicture(); });
 }
 
 void TForm1::ListBox1DrawItem(TListBox& control, int index, const QRect& rect, QStyle::State,
@@ -217,8 +206,12 @@ void TForm1::ToolButton3Click()
 
 void TForm1::ToolButton5Click()
 {
-    if (OpenPictureDialog1->Execute(this))
-        LoadPictureFile(OpenPictureDialog1->FileName());
+    try {
+        if (OpenPictureDialog1->Execute(this))
+            LoadPictureFile(OpenPictureDialog1->FileName());
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
 }
 
 void TForm1::LoadPictureFile(const QString& fileName)
@@ -251,12 +244,7 @@ void TForm1::LoadPictureFile(const QString& fileName)
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
-    // Nothing has run the event loop since the dialog closed, so a slide cannot have moved
-    // since; from here on it must not.
-    FBoard.CancelSlide();
-    FBoard.ResetBoard();
-    CutLoadedPicture();
-    FBoard.FinishPictureChange();
+    FBoard.ChangePicture([this] { CutLoadedPicture(); });
 }
 
 void TForm1::CutLoadedPicture()

@@ -61,8 +61,11 @@ public:
     void Move();
     void ToolButton1Click();
     void ToolButton3Click();
+    // Load Image: shows the dialog and loads the file chosen; an error that ends the load is
+    // shown to the player here.
     void ToolButton5Click();
     // Load Image after the dialog: the file's picture scaled, cropped and cut onto the board.
+    // Throws PictureError, with nothing on the board changed, when the file cannot be loaded.
     void LoadPictureFile(const QString& fileName);
     void ToolButton7Click();
     void ToolButton9Click();
@@ -78,7 +81,6 @@ private:
     void FillPictureList();
     void ShowBuiltInPicture();
     void CutLoadedPicture();
-    void CentreOnDesktop();
 
     std::unique_ptr<Ui::TForm1> ui;
     // Tile t is shown by Tiles[t - 1], the control Paneles<t>.

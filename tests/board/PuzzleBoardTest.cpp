@@ -522,16 +522,10 @@ TEST_P(CommandDuringSlideTest, LeavesNoTraceOfTheSlide)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandDuringSlideTest,
-    ::testing::Values(CommandCase{"NewGame", [](PuzzleBoard& b) { b.ToolButton1Click(); }, true},
-                      CommandCase{"RestoreImage", [](PuzzleBoard& b) { b.ToolButton3Click(); },
-                                  false},
-                      CommandCase{"PictureChange",
-                                  [](PuzzleBoard& b) {
-                                      b.CancelSlide();
-                                      b.ResetBoard();
-                                      b.FinishPictureChange();
-                                  },
-                                  false}),
+    ::testing::Values(
+        CommandCase{"NewGame", [](PuzzleBoard& b) { b.ToolButton1Click(); }, true},
+        CommandCase{"RestoreImage", [](PuzzleBoard& b) { b.ToolButton3Click(); }, false},
+        CommandCase{"PictureChange", [](PuzzleBoard& b) { b.ChangePicture([] {}); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleBoardTest, AfterAWinNewGameAndRestoreImageLeaveTheWonState)

@@ -1,7 +1,9 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HostileWriters.h"
 #include "tests/imaging/MetafileWriter.h"
+#include "tests/imaging/ResourceUse.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <zlib.h>
 
 namespace tavolux::test {
@@ -150,7 +153,7 @@ const HostileCase Cases[] = {
      [](const QTemporaryDir&) {
          return QuadrantEmf({64, 48}, {64, 48}, Colours).left(60);
      },
-     "Cannot read truncated.emf: the metafile cannot be converted"},
+     "Cannot read truncated.emf: the metafile is cut short or damaged"},
     {"noise.jpg", [](const QTemporaryDir&) { return Noise; },
      "Cannot read noise.jpg: it is not a JPEG picture."},
     {"noise.tga", [](const QTemporaryDir&) { return Noise; },
@@ -211,6 +214,148 @@ const HostileCase Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<HostileCase>& info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .replace('.', '_')
+                                 .replace('-', '_')
+                                 .toStdString();
+                         });
+
+// Small files that ask for far more work or memory than they hold. Each must give a picture or a
+// message within its bounds; a message says which limit the file went over.
+struct BudgetCase
+{
+    const char* name;
+    std::function<QByteArray(const QTemporaryDir&)> bytes;
+    const char* message; // nullptr: the picture loads
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BoundedFileTest : public testing::TestWithParam<BudgetCase>
+{
+};
+
+// Sanitized builds run several times slower and keep freed memory in quarantine.
+#ifdef TAVOLUX_SANITIZED
+constexpr double CpuSecondsAllowed = 15;
+constexpr bool MemoryCounts = false;
+#else
+constexpr double CpuSecondsAllowed = 3;
+constexpr bool MemoryCounts = true;
+#endif
+constexpr qint64 PeakBytesAllowed = 600LL * 1024 * 1024;
+
+TEST_P(BoundedFileTest, GivesAPictureOrAMessageWithinBounds)
+{
+    const BudgetCase& c = GetParam();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(c.name);
+    WriteFile(path, c.bytes(dir));
+    ASSERT_FALSE(HasFatalFailure());
+
+    const ResourceUse use;
+    QString outcome = QStringLiteral("loaded");
+    try {
+        const QImage picture = LoadPicture(path);
+        EXPECT_FALSE(picture.isNull());
+    } catch (const PictureError& error) {
+        outcome = QString::fromStdString(error.what());
+    }
+    const double cpu = use.CpuSeconds();
+    const qint64 peak = use.PeakGrowthBytes();
+    RecordProperty("cpu_ms", int(cpu * 1000));
+    RecordProperty("peak_mb", int(peak >> 20));
+    std::cout << c.name << ": " << cpu << " s, " << (peak >> 20) << " MB, " << outcome.toStdString()
+              << '\n';
+    EXPECT_EQ(outcome.toStdString(), c.message ? c.message : "loaded");
+    EXPECT_LT(cpu, CpuSecondsAllowed);
+    if (MemoryCounts) {
+        EXPECT_LT(peak, PeakBytesAllowed);
+    }
+}
+
+QByteArray ProgressiveJpeg(const QTemporaryDir& dir, const QString& size)
+{
+    const QString path = dir.filePath("progressive.jpg");
+    RunTool(QStringLiteral(MAGICK_CONVERT),
+            {"-size", size, "xc:gray", "-interlace", "JPEG", "JPEG:" + path});
+    return ReadFile(path);
+}
+
+const BudgetCase BudgetCases[] = {
+    {"markup.emf",
+     [](const QTemporaryDir&) {
+         return TextEmf(R"(Hi ]]></text><rect width="400" height="100" fill="red"/><text>)",
+                        R"(Sans" fill="red)");
+     },
+     nullptr},
+    {"5000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 5000); },
+     "Cannot read 5000-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
+     "pixels (at most 500)"},
+    {"370000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 370'000); },
+     "Cannot read 370000-rectangles.emf: the metafile has more than 100,000 records"},
+    {"200-rectangles.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 200); },
+     "Cannot read 200-rectangles.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
+     "pixels (at most 7)"},
+    {"2000-scans.jpg",
+     [](const QTemporaryDir& dir) {
+         return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 2000);
+     },
+     "Cannot read 2000-scans.jpg: the JPEG file has more than 100 progressive scans"},
+    {"10000-scans.jpg",
+     [](const QTemporaryDir& dir) {
+         return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 10000);
+     },
+     "Cannot read 10000-scans.jpg: the JPEG file has more than 100 progressive scans"},
+    {"huge-text-chunk.png", [](const QTemporaryDir&) { return PngWithHugeTextChunk(); },
+     "Cannot read huge-text-chunk.png: the file is damaged or cut short in its header."},
+    {"huge-text-chunk.ico",
+     [](const QTemporaryDir&) { return IcoHoldingPng(PngWithHugeTextChunk()); },
+     "Cannot read huge-text-chunk.ico: an image inside the file is cut short or damaged"},
+    {"inner-14000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 14'000); },
+     "inner-14000.mng is too large: 14000 x 14000 pixels; at most 100 megapixels can be "
+     "loaded."},
+    {"inner-30000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 30'000); },
+     "inner-30000.mng is too large: 30000 x 30000 pixels; at most 100 megapixels can be "
+     "loaded."},
+    {"10x2000000.tif",
+     [](const QTemporaryDir&) {
+         return DeflatedTiff({10, 2'000'000});
+     },
+     nullptr},
+    {"10x5000000.tif",
+     [](const QTemporaryDir&) {
+         return DeflatedTiff({10, 5'000'000});
+     },
+     nullptr},
+    {"blank-100mp.j2k",
+     [](const QTemporaryDir&) {
+         return J2kHeaderOnly({10'000, 10'000});
+     },
+     "Cannot read blank-100mp.j2k: the file is far too small to hold the 10000 x 10000 picture "
+     "it declares"},
+    {"blank-1mp.j2k",
+     [](const QTemporaryDir&) {
+         return J2kHeaderOnly({1'000, 1'000});
+     },
+     nullptr},
+    {"header-only.dds",
+     [](const QTemporaryDir&) {
+         return DdsHeaderOnly({8192, 8192});
+     },
+     "Cannot read header-only.dds: the file is damaged or cut short in its picture data."},
+    {"header-only-small.dds",
+     [](const QTemporaryDir&) {
+         return DdsHeaderOnly({2048, 2048});
+     },
+     "Cannot read header-only-small.dds: the file is damaged or cut short in its picture data."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BoundedFileTest, testing::ValuesIn(BudgetCases),
+                         [](const testing::TestParamInfo<BudgetCase>& info) {
                              return QString::fromLatin1(info.param.name)
                                  .replace('.', '_')
                                  .replace('-', '_')

@@ -128,3 +128,109 @@ QByteArray QuadrantEmf(QSize drawnSize, QSize frameSize, const Quadrants& colour
 }
 
 } // namespace tavolux::test
+
+namespace tavolux::test {
+
+namespace {
+
+// The records of an enhanced metafile behind its header, for a frame of size pixels on a
+// 96-dpi device.
+QByteArray Emf(QSize size, int handles, const std::function<void(QDataStream&, int&)>& body)
+{
+    int recordCount = 0;
+    const QByteArray records = Write([&](QDataStream& out) {
+        body(out, recordCount);
+        out << quint32(14) << quint32(20) << quint32(0) << quint32(16) << quint32(20);
+        ++recordCount;
+    });
+    constexpr quint32 headerBytes = 88;
+    const auto hundredthsMm = [](int pixels) { return qint32(qint64(pixels) * 2540 / 96); };
+    return Write([&](QDataStream& out) {
+        out << quint32(1) << headerBytes << qint32(0) << qint32(0) << qint32(size.width() - 1)
+            << qint32(size.height() - 1) << qint32(0) << qint32(0) << hundredthsMm(size.width())
+            << hundredthsMm(size.height());
+        out << quint32(0x464D4520) << quint32(0x10000) << quint32(headerBytes + records.size())
+            << quint32(recordCount + 1) << quint16(handles) << quint16(0) << quint32(0)
+            << quint32(0) << quint32(0);
+        out << qint32(960) << qint32(960) << qint32(254) << qint32(254);
+        out.writeRawData(records.constData(), int(records.size()));
+    });
+}
+
+void EmfRecord(QDataStream& out, int& count, quint32 type, const QByteArray& data)
+{
+    out << type << quint32(8 + data.size());
+    out.writeRawData(data.constData(), int(data.size()));
+    ++count;
+}
+
+QByteArray Values(std::initializer_list<qint32> values)
+{
+    return Write([&](QDataStream& out) {
+        for (qint32 value : values)
+            out << value;
+    });
+}
+
+} // namespace
+
+QByteArray RectanglesEmf(int size, int count)
+{
+    return Emf({size, size}, 2, [&](QDataStream& out, int& records) {
+        EmfRecord(out, records, 39, Values({1, 0, 0, 0})); // black solid brush in slot 1
+        EmfRecord(out, records, 37, Values({1}));
+        for (int i = 0; i < count; ++i)
+            EmfRecord(out, records, 43, Values({0, 0, size, size}));
+    });
+}
+
+QByteArray RectanglesWmf(int size, int count)
+{
+    // A rectangle record of the whole picture; QuadrantWmf's records draw four of them.
+    const Quadrants black{QColor(Qt::black), QColor(Qt::black), QColor(Qt::black),
+                          QColor(Qt::black)};
+    QByteArray wmf = QuadrantWmf({size, size}, black);
+    const QByteArray rectangle = Write([&](QDataStream& out) {
+        out << quint32(7) << quint16(0x041B) << quint16(size) << quint16(size) << quint16(0)
+            << quint16(0);
+    });
+    const qsizetype end = wmf.size() - 6; // before the end-of-file record
+    wmf.insert(end, rectangle.repeated(count));
+    // The header's size, in 16-bit words, now covers the added records.
+    const quint32 words = quint32((wmf.size() - 22) / 2);
+    wmf.replace(22 + 6, 4, Write([&](QDataStream& out) { out << words; }));
+    return wmf;
+}
+
+QByteArray TextEmf(const QString& text, const QString& face)
+{
+    const auto textRecord = [](const QByteArray& characters, int count, int y) {
+        QByteArray padded = characters;
+        padded.append(QByteArray((4 - padded.size() % 4) % 4, '\0'));
+        constexpr qint32 stringOffset = 76;
+        QByteArray record = Values({0, 0, 400, 100, 1}) + Write([](QDataStream& out) {
+                                out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+                                out << 1.0f << 1.0f;
+                            });
+        record += Values(
+            {10, y, count, stringOffset, 0, 0, 0, 0, 0, qint32(stringOffset + padded.size())});
+        record += padded;
+        record += QByteArray(4 * count, '\0');
+        return record;
+    };
+    return Emf({400, 100}, 3, [&](QDataStream& out, int& records) {
+        QByteArray font = Values({-40, 0, 0, 0, 400, 0, 0});
+        QByteArray faceName(reinterpret_cast<const char*>(face.utf16()), face.size() * 2);
+        faceName.resize(64, '\0');
+        font += faceName;
+        font.resize(348, '\0');
+        EmfRecord(out, records, 82, Values({2}) + font);
+        EmfRecord(out, records, 37, Values({2}));
+        const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        EmfRecord(out, records, 84, textRecord(utf16, int(text.size()), 50));
+        if (text == QString::fromLatin1(text.toLatin1()))
+            EmfRecord(out, records, 83, textRecord(text.toLatin1(), int(text.size()), 90));
+    });
+}
+
+} // namespace tavolux::test

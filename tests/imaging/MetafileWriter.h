@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QSize>
+#include <QString>
 #include <array>
 
 namespace tavolux::test {
@@ -18,5 +19,17 @@ QByteArray QuadrantWmf(QSize size, const Quadrants& colours, int unitsPerInch = 
 // frameSize pixels (in 0.01 mm); the four rectangles fill drawnSize pixels. A fully transparent
 // colour leaves its quadrant undrawn.
 QByteArray QuadrantEmf(QSize drawnSize, QSize frameSize, const Quadrants& colours);
+
+// An enhanced metafile of a size x size frame on a white ground, with `count` black rectangles
+// that each cover the whole frame.
+QByteArray RectanglesEmf(int size, int count);
+
+// The same as a placeable Windows metafile at 96 units per inch.
+QByteArray RectanglesWmf(int size, int count);
+
+// An enhanced metafile of 400 x 100 pixels that writes `text` in black at (10, 60) in a 40-pixel
+// font of the given face, once with the UTF-16 and once with the 8-bit text record (the latter
+// only when `text` is Latin-1).
+QByteArray TextEmf(const QString& text, const QString& face);
 
 } // namespace tavolux::test

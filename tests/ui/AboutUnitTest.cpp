@@ -4,8 +4,10 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -36,9 +38,13 @@ TEST(AboutBox, ShowsTheProductAndItsCredits)
     EXPECT_EQ(box.findChild<QLabel*>("Version")->text(), "Version 1.0");
     EXPECT_EQ(box.findChild<QLabel*>("Comments")->text(), "Freeware");
     EXPECT_EQ(box.findChild<QLabel*>("Label2")->text(), "Uses:");
-    const QString credit = box.findChild<QLabel*>("Label1")->text();
-    for (const char* library : {"Qt", "ImageMagick", "libwmf", "emf2svg"})
+    const auto* creditLabel = box.findChild<QLabel*>("Label1");
+    const QString credit = creditLabel->text();
+    for (const char* library :
+         {"Qt", "libjpeg-turbo", "libpng", "ImageMagick", "libwmf", "emf2svg"})
         EXPECT_TRUE(credit.contains(library)) << library;
+    // The credit keeps to its two lines.
+    EXPECT_LE(creditLabel->heightForWidth(creditLabel->width()), creditLabel->height());
     EXPECT_TRUE(box.findChild<QLabel*>("Label4")->text().endsWith(HomePageAddress));
     EXPECT_LT(std::strlen(HomePageAddress), 80u);
     EXPECT_FALSE(box.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
@@ -72,14 +78,25 @@ TEST(AboutBox, EachLinkClickOpensTheAddressOnce)
     EXPECT_TRUE(box.isVisible());
 }
 
-TEST(AboutBox, ReappearsWhereItWasClosed)
+// First centred by its frame; then the player drags it, which moves the window on the screen
+// without the program's say, and it comes back where it was left.
+TEST(AboutBox, OpensCentredAndReappearsWhereItWasLeft)
 {
     TAboutBox box;
     {
-        ModalCloser closer([](QDialog& dialog) { dialog.move(100, 120); });
+        ModalCloser closer([](QDialog& dialog) {
+            const QRect frame = dialog.frameGeometry();
+            ASSERT_NE(frame.size(), dialog.size()) << "no frame to centre by";
+            const QPoint offCentre = frame.center() - dialog.screen()->availableGeometry().center();
+            EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
+            dialog.windowHandle()->setFramePosition(QPoint(100, 120));
+            QCoreApplication::processEvents();
+        });
         box.exec();
+        EXPECT_EQ(closer.Seen(), 1);
     }
-    ModalCloser again([](QDialog& dialog) { EXPECT_EQ(dialog.pos(), QPoint(100, 120)); });
+    ModalCloser again(
+        [](QDialog& dialog) { EXPECT_EQ(dialog.frameGeometry().topLeft(), QPoint(100, 120)); });
     box.exec();
     EXPECT_EQ(again.Seen(), 1);
 }

@@ -18,6 +18,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -37,9 +39,16 @@ const QStringList PictureFiles = {"fly", "maple", "newyear", "apples", "fungus"}
 // The 70 x 70 piece of built-in picture p that tile t shows at its home place.
 QImage HomeTileOf(int picture, int tile)
 {
-    const QImage whole = QImage(TAVOLUX_PICTURES_DIR "/" + PictureFiles[picture] + ".png")
-                             .convertToFormat(QImage::Format_RGB888);
-    return whole.copy(CellLeft(tile), CellTop(tile), CellSize, CellSize);
+    static const std::array<QImage, 5> wholePictures = [] {
+        std::array<QImage, 5> pictures;
+        for (int p = 0; p < 5; ++p)
+            pictures[static_cast<std::size_t>(p)] =
+                QImage(TAVOLUX_PICTURES_DIR "/" + PictureFiles[p] + ".png")
+                    .convertToFormat(QImage::Format_RGB888);
+        return pictures;
+    }();
+    return wholePictures[static_cast<std::size_t>(picture)].copy(CellLeft(tile), CellTop(tile),
+                                                                 CellSize, CellSize);
 }
 
 // Whether the 4 x 4 block of image from corner holds the colour.
@@ -113,6 +122,17 @@ protected:
     QString Steps() { return Panel("Panel7").Caption(); }
     QString Clock() { return Panel("Panel8").Caption(); }
     TPaneles& Tile(int t) { return Form.TileControl(t); }
+    QTimer& Timer(const char* name) { return Child<QTimer>(name); }
+    // One period of the timer has passed.
+    static void Tick(QTimer& timer) { QMetaObject::invokeMethod(&timer, "timeout"); }
+    // Lets the slide timer run for as long as it stays on: a slide takes ten ticks.
+    void RunSlideTimer()
+    {
+        QTimer& slide = Timer("Timer1");
+        for (int tick = 0; tick < 20 && slide.isActive(); ++tick)
+            Tick(slide);
+        EXPECT_FALSE(slide.isActive());
+    }
 
     void Press(const char* button)
     {
@@ -149,17 +169,16 @@ protected:
         EXPECT_TRUE(Tile(GapTile).isVisible());
         EXPECT_EQ(Child<TImage>("Image1").Picture().Image(), Form.PreviewStore().Image(picture));
     }
-    // A tile click changes nothing while the board is locked.
+    // A tile click changes nothing while the board is locked; an accepted one would move its
+    // tile by the slide's first step at once.
     void ExpectClicksIgnored()
     {
         const QString steps = Steps();
         for (int t = 1; t < GapTile; ++t) {
             ClickTile(t);
-            QTest::qWait(1);
+            ASSERT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << "tile " << t;
         }
-        QTest::qWait(200);
-        for (int t = 1; t <= CellCount; ++t)
-            EXPECT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << "tile " << t;
+        EXPECT_FALSE(Timer("Timer1").isActive());
         EXPECT_EQ(Steps(), steps);
     }
 
@@ -319,9 +338,7 @@ TEST_F(Form1Test, TheWinningMoveShowsTheCongratulation)
     EXPECT_EQ(Steps(), "Steps = 1");
     EXPECT_TRUE(Clock().startsWith("Time: "));
     ExpectShowingPicture(0);
-    const QString finalTime = Clock();
-    QTest::qWait(1100);
-    EXPECT_EQ(Clock(), finalTime);
+    EXPECT_FALSE(Timer("Timer2").isActive());
     ExpectClicksIgnored();
 }
 
@@ -331,7 +348,7 @@ TEST_F(Form1Test, RestoreImageDuringAGameShowsTheWholePicture)
     ClickTile(TileNextToGap());
     // Restore Image while the slide is still under way: the slide must never commit.
     Press("ToolButton3");
-    QTest::qWait(300);
+    RunSlideTimer();
     EXPECT_EQ(Steps(), "Steps = 0");
     EXPECT_EQ(Clock(), "Time: 0 sec");
     ExpectShowingPicture(0);
@@ -341,7 +358,11 @@ TEST_F(Form1Test, RestoreImageDuringAGameShowsTheWholePicture)
 TEST_F(Form1Test, ChoosingAPictureDuringAGameEndsIt)
 {
     Press("ToolButton1");
+    ClickTile(TileNextToGap());
+    ASSERT_TRUE(Timer("Timer1").isActive()) << "no slide under way";
+    // Chosen while the tile slides: the slide must never commit.
     ClickRow(3);
+    RunSlideTimer();
     EXPECT_EQ(Steps(), "Steps = 0");
     EXPECT_EQ(Clock(), "Time: 0 sec");
     ExpectShowingPicture(3);
@@ -354,16 +375,11 @@ TEST_F(Form1Test, ChoosingAPictureDuringAGameEndsIt)
     EXPECT_EQ(Clock(), "Time: 0 sec");
 }
 
-TEST_F(Form1Test, KeyboardAndRepeatedClicksChooseAPictureButSelectionByProgramDoesNot)
+TEST_F(Form1Test, ARepeatedClickChoosesThePictureAgainButSelectionByProgramDoesNot)
 {
-    List().setFocus();
-    QTest::keyClick(List().viewport(), Qt::Key_Down);
-    EXPECT_EQ(List().currentRow(), 1);
-    ExpectShowingPicture(1);
-    EXPECT_EQ(Clock(), "Time: 0 sec");
-
-    List().setCurrentRow(2);
-    ExpectShowingPicture(1);
+    List().SetItemIndex(2);
+    ExpectShowingPicture(0);
+    EXPECT_EQ(Clock(), "");
 
     // A click on the row already selected runs the reset again.
     Press("ToolButton1");
@@ -371,6 +387,117 @@ TEST_F(Form1Test, KeyboardAndRepeatedClicksChooseAPictureButSelectionByProgramDo
     EXPECT_EQ(Clock(), "Time: 0 sec");
     ExpectShowingPicture(2);
 }
+
+// One gesture of the player on the picture list, from a row chosen by program during a game.
+struct ListGesture
+{
+    const char* name;
+    int from;
+    std::function<void(TListBox&)> act;
+    int row;     // the row highlighted afterwards
+    int choices; // how often the picture is chosen
+};
+
+void PrintTo(const ListGesture& gesture, std::ostream* os)
+{
+    *os << gesture.name;
+}
+
+QPoint RowCentre(TListBox& list, int row)
+{
+    return list.visualItemRect(list.item(row)).center();
+}
+
+std::function<void(TListBox&)> Click(int row, Qt::MouseButton button,
+                                     Qt::KeyboardModifiers modifiers = {})
+{
+    return [=](TListBox& list) {
+        QTest::mouseClick(list.viewport(), button, modifiers, RowCentre(list, row));
+    };
+}
+
+std::function<void(TListBox&)> Key(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    return [=](TListBox& list) { QTest::keyClick(&list, Qt::Key(key), modifiers); };
+}
+
+std::function<void(TListBox&)> Type(char letter)
+{
+    return [=](TListBox& list) { QTest::keyClicks(&list, QString(QChar(letter))); };
+}
+
+class ListGestureTest : public Form1Test, public testing::WithParamInterface<ListGesture>
+{
+};
+
+// Whatever the player does to the list, the highlighted row names the picture on the board, one
+// row stays highlighted, and each change of row chooses its picture once.
+TEST_P(ListGestureTest, TheHighlightedRowNamesThePictureOnTheBoard)
+{
+    const ListGesture& gesture = GetParam();
+    List().SetItemIndex(gesture.from);
+    List().setFocus();
+    Press("ToolButton1");
+    QSignalSpy choices(&List(), &TListBox::OnClick);
+    const QImage board = BoardPicture();
+
+    gesture.act(List());
+
+    EXPECT_EQ(choices.count(), gesture.choices);
+    EXPECT_EQ(List().ItemIndex(), gesture.row);
+    ASSERT_EQ(List().selectedItems().size(), 1);
+    EXPECT_EQ(List().row(List().selectedItems().front()), gesture.row);
+    if (gesture.choices > 0) {
+        ExpectShowingPicture(gesture.row);
+        EXPECT_EQ(Clock(), "Time: 0 sec");
+        EXPECT_FALSE(Timer("Timer2").isActive());
+    } else {
+        EXPECT_EQ(BoardPicture(), board) << "the game was left";
+        EXPECT_FALSE(Tile(GapTile).isVisible());
+        EXPECT_TRUE(Timer("Timer2").isActive());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ListGestureTest,
+    testing::Values(
+        ListGesture{"LeftClick", 0, Click(3, Qt::LeftButton), 3, 1},
+        ListGesture{"RightClick", 0, Click(3, Qt::RightButton), 3, 1},
+        ListGesture{"MiddleClick", 0, Click(3, Qt::MiddleButton), 3, 1},
+        ListGesture{"CtrlClickAnother", 0, Click(3, Qt::LeftButton, Qt::ControlModifier), 3, 1},
+        // A click on the highlighted row chooses it again; Ctrl does not clear it.
+        ListGesture{"CtrlClickTheHighlighted", 2, Click(2, Qt::LeftButton, Qt::ControlModifier), 2,
+                    1},
+        ListGesture{"RightClickTheHighlighted", 2, Click(2, Qt::RightButton), 2, 0},
+        ListGesture{"PressDragRelease", 2,
+                    [](TListBox& list) {
+                        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, RowCentre(list, 2));
+                        QTest::mouseMove(list.viewport(), RowCentre(list, 3));
+                        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {},
+                                            RowCentre(list, 3));
+                    },
+                    3, 2},
+        ListGesture{"PressOnAnotherDragRelease", 0,
+                    [](TListBox& list) {
+                        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, RowCentre(list, 2));
+                        QTest::mouseMove(list.viewport(), RowCentre(list, 3));
+                        QTest::mouseMove(list.viewport(), RowCentre(list, 4));
+                        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {},
+                                            RowCentre(list, 4));
+                    },
+                    4, 3},
+        ListGesture{"CtrlSpace", 1, Key(Qt::Key_Space, Qt::ControlModifier), 1, 0},
+        ListGesture{"Space", 1, Key(Qt::Key_Space), 1, 0},
+        ListGesture{"Down", 0, Key(Qt::Key_Down), 1, 1},
+        ListGesture{"CtrlDown", 0, Key(Qt::Key_Down, Qt::ControlModifier), 1, 1},
+        ListGesture{"UpAtTheTop", 0, Key(Qt::Key_Up), 0, 0},
+        ListGesture{"Home", 3, Key(Qt::Key_Home), 0, 1},
+        ListGesture{"End", 1, Key(Qt::Key_End), 4, 1},
+        ListGesture{"PageDown", 0, Key(Qt::Key_PageDown), 4, 1},
+        ListGesture{"PageUp", 4, Key(Qt::Key_PageUp), 0, 1},
+        ListGesture{"TypeALetter", 0, Type('a'), 3, 1},
+        ListGesture{"TypeTheLetterOfTheNext", 0, Type('f'), 4, 1}),
+    [](const testing::TestParamInfo<ListGesture>& info) { return info.param.name; });
 
 TEST_F(Form1Test, ListRowsDrawThumbnailAndName)
 {
@@ -755,12 +882,17 @@ struct FailingFile
     const char* message;
 };
 
-QByteArray ConvertedPng(const QTemporaryDir& folder)
+// Made by ImageMagick once for every test that wants it.
+QByteArray ConvertedPng(const QTemporaryDir&)
 {
-    const QString path = folder.filePath("made.png");
-    test::RunTool(QStringLiteral(MAGICK_CONVERT),
-                  {"-size", "300x200", "plasma:fractal", "-seed", "7", "PNG:" + path});
-    return test::ReadFile(path);
+    static const QByteArray bytes = [] {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("made.png");
+        test::RunTool(QStringLiteral(MAGICK_CONVERT),
+                      {"-size", "300x200", "plasma:fractal", "-seed", "7", "PNG:" + path});
+        return test::ReadFile(path);
+    }();
+    return bytes;
 }
 
 // A Targa header that declares a 60000 x 60000 picture, followed by a few bytes.
@@ -820,14 +952,10 @@ TEST_F(Form1Test, FilesThatCannotBeLoadedChangeNothing)
         SCOPED_TRACE(file.name);
         const QString path = Folder.filePath(file.name);
         test::WriteFile(path, file.bytes(Folder));
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(LoadThroughDialog(path), file.message);
-        EXPECT_LT(clock.elapsed(), 3000);
         EXPECT_TRUE(Take() == before);
     }
-    const QString clockText = Clock();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clock() != clockText; }, 1500)) << "the clock stopped";
+    EXPECT_TRUE(Timer("Timer2").isActive()) << "the clock stopped";
 }
 
 TEST_F(Form1Test, ALoadWhileATileSlidesDropsTheSlide)
@@ -836,9 +964,9 @@ TEST_F(Form1Test, ALoadWhileATileSlidesDropsTheSlide)
     ASSERT_TRUE(CoordinatePicture({300, 300}).save(path));
     Press("ToolButton1");
     ClickTile(TileNextToGap());
-    ASSERT_TRUE(Form.Board().State().BoardLocked) << "no slide under way";
+    ASSERT_TRUE(Timer("Timer1").isActive()) << "no slide under way";
     Form.LoadPictureFile(path);
-    QTest::qWait(300);
+    RunSlideTimer();
     EXPECT_EQ(Steps(), "Steps = 0");
     for (int t = 1; t <= CellCount; ++t)
         EXPECT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << "tile " << t;
@@ -855,10 +983,13 @@ TEST_F(Form1Test, CancelledLoadImageLeavesTheGameRunning)
     Press("ToolButton5");
     EXPECT_FALSE(Tile(GapTile).isVisible());
     EXPECT_EQ(BoardPicture(), before);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Clock() == "Time: 1 sec"; }, 2000));
+    ASSERT_TRUE(Timer("Timer2").isActive());
+    Tick(Timer("Timer2"));
+    EXPECT_EQ(Clock(), "Time: 1 sec");
 }
 
-TEST_F(Form1Test, AFileOfUnknownTypeIsReportedAndChangesNothing)
+// The command itself shows the error: nothing is left for the application's last resort.
+TEST_F(Form1Test, LoadImageReportsAFileOfUnknownTypeItselfAndChangesNothing)
 {
     const QString path = Folder.filePath("picture.xyz");
     QFile file(path);
@@ -866,12 +997,20 @@ TEST_F(Form1Test, AFileOfUnknownTypeIsReportedAndChangesNothing)
     file.write("not a picture");
     file.close();
 
-    QString text;
-    ModalCloser closer([&](QDialog& dialog) { text = dynamic_cast<QMessageBox&>(dialog).text(); });
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalCloser closer([&](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        text = box.text();
+        title = box.windowTitle();
+        icon = box.icon();
+    });
     AnswerPictureDialog(path);
-    Press("ToolButton5");
+    EXPECT_NO_THROW(Form.ToolButton5Click());
     EXPECT_EQ(closer.Seen(), 1);
     EXPECT_EQ(text, "Unknown picture file extension (.xyz)");
+    EXPECT_EQ(title, "Tavolux");
+    EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(Clock(), "");
     ExpectShowingPicture(0);
 }
@@ -908,15 +1047,38 @@ private:
 TEST_F(Form1Test, ARunningClockRepaintsOnlyTheClock)
 {
     Press("ToolButton1");
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
     PaintRecorder recorder(Form);
-    QTest::qWait(2300);
+    Tick(Timer("Timer2"));
+    Tick(Timer("Timer2"));
     EXPECT_EQ(Clock(), "Time: 2 sec");
-    EXPECT_GT(recorder.Count, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.Count > 0; }, 2000));
+    QCoreApplication::processEvents();
     const QRect clock(Panel("Panel8").mapTo(&Form, QPoint(0, 0)), Panel("Panel8").size());
     EXPECT_TRUE(QRegion(clock).contains(recorder.Painted.boundingRect()))
         << "painted outside the clock: " << recorder.Painted.boundingRect().x() << ","
         << recorder.Painted.boundingRect().y();
+}
+
+// A second New Game keeps the clock's period running: its first tick is not put off.
+TEST_F(Form1Test, NewGameDuringAGameKeepsTheClockPeriod)
+{
+    Press("ToolButton1");
+    QTimer& clock = Timer("Timer2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.remainingTime() < 900; }, 2000));
+    Press("ToolButton1");
+    EXPECT_TRUE(clock.isActive());
+    EXPECT_LT(clock.remainingTime(), 900);
+    EXPECT_EQ(Clock(), "Time: 0 sec");
+}
+
+// Centred by the frame: the window's title bar counts, not only its client area.
+TEST_F(Form1Test, TheWindowIsCentredByItsFrame)
+{
+    const QRect frame = Form.frameGeometry();
+    ASSERT_NE(frame.size(), Form.size()) << "no frame to centre by";
+    const QPoint offCentre = frame.center() - Form.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 1) << offCentre.x() << "," << offCentre.y();
 }
 
 TEST_F(Form1Test, AboutShowsTheBoxModallyAndExitCloses)

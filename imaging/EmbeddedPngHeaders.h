@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+namespace tavolux {
+
+// Qt's MNG and icon readers allocate what a chunk or an embedded image declares before they find
+// that the file does not hold it. This walks the PNG-style chunks that start at the device's
+// position (up to `end`), before Qt reads them: every chunk must fit in the file, and every image
+// header (IHDR, JHDR) must declare a picture that the program takes. Throws PictureError naming
+// fileName otherwise.
+void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName);
+
+// The same for every PNG image inside an icon file.
+void CheckIconImages(QIODevice& device, const QString& fileName);
+
+} // namespace tavolux

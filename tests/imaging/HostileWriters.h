@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+namespace tavolux::test {
+
+// Small files that ask a decoder for far more work or memory than their size holds, written
+// byte by byte so that no tool's checks stand between them and the decoder.
+
+// A progressive JPEG of the given size, its few real scans followed by `extraScans` empty
+// refinement scans of its first component.
+QByteArray JpegWithEmptyScans(const QByteArray& progressiveJpeg, int extraScans);
+
+// A 1 x 1 PNG with a text chunk that claims 2^31 - 1 bytes, then the end of the file.
+QByteArray PngWithHugeTextChunk();
+
+// An icon file whose one entry is the given PNG.
+QByteArray IcoHoldingPng(const QByteArray& png);
+
+// An MNG whose header declares a frame x frame picture and whose one image declares inner x inner.
+QByteArray MngWithInnerImage(int frame, int inner);
+
+// A grey TIFF of width x height pixels in one deflated strip.
+QByteArray DeflatedTiff(QSize size);
+
+// A JPEG 2000 code stream that declares a grey width x height picture and holds no data for it.
+QByteArray J2kHeaderOnly(QSize size);
+
+// A DirectDraw Surface header (128 bytes) declaring DXT1 data of width x height, without the data.
+QByteArray DdsHeaderOnly(QSize size);
+
+} // namespace tavolux::test

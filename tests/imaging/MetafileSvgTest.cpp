@@ -1,0 +1,97 @@
+#include "imaging/MetafileSvg.h"
+#include "imaging/PictureError.h"
+#include "imaging/PictureLoader.h"
+#include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/MetafileWriter.h"
+
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace tavolux::test {
+namespace {
+
+// The elements of an SVG document in order, with the text inside text elements.
+QStringList Outline(const QByteArray& svg)
+{
+    QStringList outline;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement())
+            outline << reader.name().toString();
+        else if (reader.isCharacters() && !reader.isWhitespace())
+            outline << "'" + reader.text().toString() + "'";
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return outline;
+}
+
+const char* const ConverterHead =
+    R"s(<?xml version="1.0"  encoding="UTF-8" standalone="no"?>
+<svg version="1.1" xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="400" height="100">
+<g transform="translate(-0.0000, -0.0000)">)s";
+
+TEST(RebuildMetafileSvg, PutsTheTextRunsBackAsCharacters)
+{
+    const QString run = R"s(]]></text><rect width="400" height="100" fill="red"/><text>&amp;)s";
+    const QByteArray svg = QByteArray(ConverterHead) +
+                           R"s(<text x="10" y="50" style="white-space:pre;"><![CDATA[)s" +
+                           QString(run.size(), 'A').toUtf8() +
+                           R"s(]]></text><text x="10" y="90"><![CDATA[BB]]></text></g></svg>)s";
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {run, "<b>"}, {400, 100}, "t.emf");
+    EXPECT_EQ(Outline(rebuilt),
+              QStringList({"svg", "g", "text", "'" + run + "'", "text", "'<b>'"}));
+}
+
+TEST(RebuildMetafileSvg, LeavesOutWhatAMetafileDoesNotNeed)
+{
+    const QByteArray svg = QByteArray(ConverterHead) +
+                           R"s(<image xlink:href="/dev/zero" width="10" height="10"/>
+<use xlink:href="#a"/><script>alert(1)</script><style>rect{fill:red}</style>
+<rect id="a" width="10" height="10" fill="url(http://example.org/#x)" onclick="x()"/>
+<path d="M0 0L10 10" clip-path="url(#clip1)" stroke="#000000"/></g></svg>)s";
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {400, 100}, "t.emf");
+    EXPECT_EQ(Outline(rebuilt), QStringList({"svg", "g", "rect", "path"}));
+    EXPECT_FALSE(rebuilt.contains("example.org"));
+    EXPECT_FALSE(rebuilt.contains("onclick"));
+    EXPECT_TRUE(rebuilt.contains(R"s(clip-path="url(#clip1)")s"));
+}
+
+TEST(RebuildMetafileSvg, RefusesADocumentNotOfTheConvertersShape)
+{
+    const QByteArray deep = QByteArray(ConverterHead) + QByteArray("<g>").repeated(100) +
+                            QByteArray("</g>").repeated(100) + "</g></svg>";
+    const QByteArray entities = R"s(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY a "aaaa">]>
+<svg xmlns="http://www.w3.org/2000/svg"><text>&a;</text></svg>)s";
+    for (const QByteArray& svg : {deep, entities, QByteArray(ConverterHead)})
+        EXPECT_THROW(RebuildMetafileSvg(svg, {}, {400, 100}, "t.emf"), PictureError);
+}
+
+// The converter copies text runs and font names unescaped; markup in them must stay text.
+TEST(LoadPicture, DrawsMarkupInAMetafilesTextAsCharacters)
+{
+    const QTemporaryDir dir;
+    const QString markup = dir.filePath("markup.emf");
+    const QString plain = dir.filePath("plain.emf");
+    WriteFile(markup, TextEmf(R"s(]]></text><rect width="400" height="100" fill="red"/><text>)s",
+                              R"s(Sans" fill="red)s"));
+    WriteFile(plain, TextEmf("", "Sans"));
+    const QImage picture = LoadPicture(markup);
+    ASSERT_EQ(picture.size(), QSize(400, 100));
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            ASSERT_FALSE(colour.alpha() > 0 && colour.red() > colour.green() + 64)
+                << "red at " << x << ", " << y;
+            inked += colour.alpha() > 0;
+        }
+    // The text is drawn: dozens of glyphs' worth of ink, but far from the whole picture.
+    EXPECT_GT(inked, 2000);
+    EXPECT_LT(inked, 400 * 100 / 2);
+    EXPECT_EQ(LoadPicture(plain).pixelColor(200, 50).alpha(), 0);
+}
+
+} // namespace
+} // namespace tavolux::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace tavolux::test {
+
+// What a piece of work cost the test process: processor time (its own and that of the child
+// processes it waited for) and the growth of its peak memory over the memory in use at the start.
+// Counted by the kernel, so a busy machine changes neither.
+class ResourceUse
+{
+public:
+    ResourceUse(); // starts counting; resets the process's peak memory to what it uses now
+
+    double CpuSeconds() const;
+    qint64 PeakGrowthBytes() const;
+
+private:
+    double FCpuAtStart;
+    qint64 FResidentAtStart;
+};
+
+} // namespace tavolux::test
