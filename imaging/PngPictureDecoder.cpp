@@ -135,14 +135,13 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     // Inflating is what takes the time, and a tiny file can ask for any amount of it.
     const qint64 data = qint64(png_get_rowbytes(reader.png, reader.info)) * height;
     if (data > PictureLimits::MaxPngDataBytes)
-        throw PictureError(QStringLiteral("%1 is too large: %2 x %3 pixels hold %4 KB of picture "
-                                          "data; at most %5 KB can be read.")
-                               .arg(fileName)
-                               .arg(width)
-                               .arg(height)
-                               .arg(data / 1'000)
-                               .arg(PictureLimits::MaxPngDataBytes / 1'000)
-                               .toStdString());
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("the picture is too large: %1 x %2 pixels hold %3 KB of "
+                                     "picture data; at most %4 KB can be read.")
+                          .arg(width)
+                          .arg(height)
+                          .arg(data / 1'000)
+                          .arg(PictureLimits::MaxPngDataBytes / 1'000));
     const Orientation orientation = OrientationOf(reader);
     const QSize stored{int(width), int(height)};
     const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
