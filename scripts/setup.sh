@@ -27,7 +27,7 @@ install_missing_packages() {
 }
 
 # Rebuilds of unchanged sources (a fresh clone, the sanitizer and fuzz builds) come from ccache.
-export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$repo_root"
 
 configure_and_build() {
     cmake -S "$repo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
