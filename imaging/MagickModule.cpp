@@ -146,9 +146,19 @@ PictureError Plain(const Magick::Exception& error, const char* coder, const QStr
     if (dynamic_cast<const Magick::ErrorResourceLimit*>(&error) ||
         dynamic_cast<const Magick::ErrorCache*>(&error))
         return PictureError::CannotRead(
-            fileName, QStringLiteral("the picture needs more than the %1 MB of memory that this "
-                                     "program allows a picture.")
-                          .arg(PictureLimits::MagickCacheBytes >> 20));
+            fileName,
+            QStringLiteral("the picture needs more than the %1 MB of memory that may be "
+                           "used for a picture.")
+                .arg(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource) >> 20));
+    // A system policy that caps sizes below the program's own says so as an image error.
+    if (dynamic_cast<const Magick::ErrorImage*>(&error) &&
+        QByteArray(error.what()).contains("exceeds limit"))
+        return PictureError::CannotRead(
+            fileName,
+            QStringLiteral("the picture is wider or taller than the %1 pixels that this "
+                           "system allows a picture.")
+                .arg(std::min(MagickCore::GetMagickResourceLimit(MagickCore::WidthResource),
+                              MagickCore::GetMagickResourceLimit(MagickCore::HeightResource))));
     if (dynamic_cast<const Magick::ErrorCoder*>(&error) ||
         dynamic_cast<const Magick::ErrorMissingDelegate*>(&error))
         return PictureError::Unsupported(
