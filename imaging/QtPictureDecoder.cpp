@@ -42,7 +42,7 @@ private:
 
 QString TypeName(const QByteArray& format)
 {
-    return format == "ico" ? QStringLiteral("icon") : QString::fromLatin1(format.toUpper());
+    return format == "ico" ? QStringLiteral("Windows icon") : QString::fromLatin1(format.toUpper());
 }
 
 // An icon holds one picture in several sizes and depths; the board is 280 pixels wide, so the

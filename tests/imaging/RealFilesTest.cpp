@@ -424,7 +424,7 @@ const RefusalCase RefusalCases[] = {
     {"noise.pcx", Bytes("noise.pcx", Noise), "it is not a PCX picture."},
     {"noise.gif", Bytes("noise.gif", Noise), "it is not a GIF picture."},
     {"noise.bmp", Bytes("noise.bmp", Noise), "it is not a BMP picture."},
-    {"noise.ico", Bytes("noise.ico", Noise), "it is not a icon picture."},
+    {"noise.ico", Bytes("noise.ico", Noise), "it is not a Windows icon picture."},
     {"bc6h.dds", Bytes("bc6h.dds", Dx10Dds(95, {4, 4}, QByteArray(16, '\0'))),
      "this program does not read DDS compressed with BC6H."},
     {"cut-bc1.dds", Bytes("cut-bc1.dds", Dx10Dds(71, {8, 8}, Hex(RedBlueBc1))),
