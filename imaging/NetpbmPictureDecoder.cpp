@@ -9,20 +9,17 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace tavolux {
 
 namespace {
 
-// Why the file cannot be read, in the player's words.
-struct Unreadable
+// The header or the picture data is damaged or cut short; the caller says which.
+struct Broken
 {
-    QString reason;
 };
-
-const QString CutShort = QStringLiteral("the file is cut short");
-const QString Damaged = QStringLiteral("the file is damaged");
 
 constexpr unsigned MaxSampleValue = 65535;
 
@@ -58,14 +55,14 @@ public:
     {
         int c = NextSignificant();
         if (c == EOF)
-            throw Unreadable{CutShort};
+            throw Broken{};
         if (c < '0' || c > '9')
-            throw Unreadable{Damaged};
+            throw Broken{};
         quint64 value = 0;
         do {
             value = value * 10 + unsigned(c - '0');
             if (value > limit)
-                throw Unreadable{Damaged};
+                throw Broken{};
             c = Get();
         } while (c >= '0' && c <= '9');
         if (c != EOF)
@@ -93,13 +90,9 @@ struct Header
     unsigned maxValue;
 };
 
-Header ReadHeader(Input& in, const QByteArray& format)
+// The rest of the header, after the magic number "P" digit.
+Header ReadHeader(Input& in, int digit)
 {
-    const int p = in.Get();
-    const int digit = in.Get();
-    if (p != 'P' || digit < '1' || digit > '6')
-        throw Unreadable{
-            QStringLiteral("not a %1 file").arg(QString::fromLatin1(format.toUpper()))};
     Header header{};
     header.plain = digit <= '3';
     const int kind = (digit - '1') % 3;
@@ -108,14 +101,11 @@ Header ReadHeader(Input& in, const QByteArray& format)
     header.height = int(in.Number(std::numeric_limits<int>::max()));
     header.maxValue = header.kind == Kind::Bits ? 1 : in.Number(MaxSampleValue);
     if (header.maxValue == 0)
-        throw Unreadable{Damaged};
+        throw Broken{};
     // One blank ends the header of a binary file; its picture data follows at once.
     if (!header.plain) {
-        const int c = in.Get();
-        if (c == EOF)
-            throw Unreadable{CutShort};
-        if (!IsBlank(c))
-            throw Unreadable{Damaged};
+        if (!IsBlank(in.Get()))
+            throw Broken{};
     }
     return header;
 }
@@ -152,13 +142,9 @@ public:
             FScale[value] = uchar(value >= header.maxValue
                                       ? 255
                                       : (value * 255 + header.maxValue / 2) / header.maxValue);
-        try {
-            FLine.resize(std::size_t(FSamples));
-            if (!header.plain)
-                FRaw.resize(std::size_t(FBytes));
-        } catch (const std::bad_alloc&) {
-            throw Unreadable{QStringLiteral("there is not enough memory for a row of it")};
-        }
+        FLine.resize(std::size_t(FSamples));
+        if (!header.plain)
+            FRaw.resize(std::size_t(FBytes));
     }
 
     void Skip(int rows)
@@ -167,7 +153,7 @@ public:
             for (int row = 0; row < rows; ++row)
                 Read();
         } else if (rows > 0 && fseeko(FFile, off_t(FBytes) * rows, SEEK_CUR) != 0) {
-            throw Unreadable{CutShort};
+            throw Broken{};
         }
     }
 
@@ -184,7 +170,7 @@ private:
     void ReadBinary()
     {
         if (std::fread(FRaw.data(), 1, FRaw.size(), FFile) != FRaw.size())
-            throw Unreadable{CutShort};
+            throw Broken{};
         const uchar* raw = FRaw.data();
         uchar* line = FLine.data();
         if (FHeader.kind == Kind::Bits) {
@@ -207,9 +193,9 @@ private:
             for (qint64 x = 0; x < FSamples; ++x) {
                 const int c = FIn.NextSignificant();
                 if (c == EOF)
-                    throw Unreadable{CutShort};
+                    throw Broken{};
                 if (c != '0' && c != '1')
-                    throw Unreadable{Damaged};
+                    throw Broken{};
                 line[x] = c == '1' ? 0 : 255;
             }
             return;
@@ -228,46 +214,56 @@ private:
     std::vector<uchar> FLine;
 };
 
-DecodedPicture Decode(const QString& path, const QByteArray& format, const QString& fileName,
-                      const PictureTarget& target)
-{
-    const PictureFile file = OpenPictureFile(path, fileName);
-    Input in(file.get());
-    const Header header = ReadHeader(in, format);
-    if (header.width == 0 || header.height == 0)
-        throw Unreadable{QStringLiteral("the picture is empty")};
-    const QSize size(header.width, header.height);
-    const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
-
-    // A file too short for its picture is refused before memory is taken for the picture.
-    if (LeastDataBytes(header) > QFileInfo(path).size() - ftello(file.get()))
-        throw Unreadable{CutShort};
-
-    RowReader rows(file.get(), in, header);
-    SampledPicture sampled(
-        size, Upright, plan,
-        header.kind == Kind::Colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8, fileName);
-    int unread = 0;
-    for (int row = sampled.NextRow(0); row < header.height; row = sampled.NextRow(row + 1)) {
-        rows.Skip(row - unread);
-        sampled.TakeRow(row, rows.Read());
-        unread = row + 1;
-    }
-    QImage picture = sampled.Upright();
-    const QSize gathered = picture.size();
-    return {std::move(picture), gathered, plan.stretched, !plan.part.isNull()};
-}
-
 } // namespace
 
 DecodedPicture DecodeNetpbm(const QString& path, const QByteArray& format, const QString& fileName,
                             const PictureTarget& target)
 {
+    const PictureFile file = OpenPictureFile(path, fileName);
+    Input in(file.get());
+    const int p = in.Get();
+    const int digit = in.Get();
+    if (p != 'P' || digit < '1' || digit > '6')
+        throw PictureError::NotOfType(fileName, QString::fromLatin1(format.toUpper()));
+    Header header{};
     try {
-        return Decode(path, format, fileName, target);
-    } catch (const Unreadable& unreadable) {
-        throw PictureError::CannotRead(fileName, unreadable.reason);
+        header = ReadHeader(in, digit);
+    } catch (const Broken&) {
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
     }
+    if (header.width == 0 || header.height == 0)
+        throw PictureError::CannotRead(fileName, QStringLiteral("the picture is empty."));
+    const QSize size(header.width, header.height);
+    const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
+
+    // A file too short for its picture is refused before memory is taken for the picture.
+    const QString inPictureData = QStringLiteral("in its picture data");
+    if (LeastDataBytes(header) > QFileInfo(path).size() - ftello(file.get()))
+        throw PictureError::Damaged(fileName, inPictureData);
+
+    std::optional<RowReader> rows;
+    try {
+        rows.emplace(file.get(), in, header);
+    } catch (const std::bad_alloc&) {
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("there is not enough memory for a row of it."));
+    }
+    SampledPicture sampled(
+        size, Upright, plan,
+        header.kind == Kind::Colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8, fileName);
+    try {
+        int unread = 0;
+        for (int row = sampled.NextRow(0); row < header.height; row = sampled.NextRow(row + 1)) {
+            rows->Skip(row - unread);
+            sampled.TakeRow(row, rows->Read());
+            unread = row + 1;
+        }
+    } catch (const Broken&) {
+        throw PictureError::Damaged(fileName, inPictureData);
+    }
+    QImage picture = sampled.Upright();
+    const QSize gathered = picture.size();
+    return {std::move(picture), gathered, plan.stretched, !plan.part.isNull()};
 }
 
 } // namespace tavolux

@@ -12,6 +12,8 @@ enum class PictureDecoder
     Png,      // libpng
     Netpbm,   // PBM, PGM and PPM, read by the program itself
     Bmp,      // Windows bitmaps: uncompressed ones read by the program itself, the others by Qt
+    Tiff,     // libtiff
+    Dds,      // DX10 files here, the others by ImageMagick
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process

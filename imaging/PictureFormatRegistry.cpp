@@ -15,6 +15,9 @@ constexpr PictureReader QtOpaque(const char* format)
 
 constexpr PictureReader JpegOpaque{PictureDecoder::Jpeg, "", false};
 constexpr PictureReader PngOpaque{PictureDecoder::Png, "", false};
+// Qt's TIFF reader refuses 12-bit samples and tiled files, loses the colour of transparent
+// pixels and ignores the orientation.
+constexpr PictureReader TiffOpaque{PictureDecoder::Tiff, "", false};
 
 // Qt's netpbm reader refuses pictures with a side over 32,767 pixels, and reads them whole.
 constexpr PictureReader NetpbmOpaque(const char* kind)
@@ -44,7 +47,7 @@ std::vector<PackFormat> PackFormats()
         {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}},
         {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}},
         {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}},
-        {"Tagged Image File Format", {{"tif", QtOpaque("tiff")}, {"tiff", QtOpaque("tiff")}}},
+        {"Tagged Image File Format", {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}},
         {"JPEG 2000 Image",
          {{"jp2", MagickOpaque("JP2")},
           {"j2k", MagickOpaque("J2K")},
@@ -59,7 +62,7 @@ std::vector<PackFormat> PackFormats()
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
         // wrong colours for some without an error.
         {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}},
-        {"DirectDraw Surface", {{"dds", MagickOpaque("DDS")}}},
+        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}},
         {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}},
         {"Joint Photographic Experts Group Image",
          {{"jpg", JpegOpaque},

@@ -1,6 +1,7 @@
 #include "imaging/PictureLoader.h"
 
 #include "imaging/BmpPictureDecoder.h"
+#include "imaging/DdsPictureDecoder.h"
 #include "imaging/JpegPictureDecoder.h"
 #include "imaging/MagickPictureDecoder.h"
 #include "imaging/MetafileDecoder.h"
@@ -9,6 +10,7 @@
 #include "imaging/PictureFormatRegistry.h"
 #include "imaging/PngPictureDecoder.h"
 #include "imaging/QtPictureDecoder.h"
+#include "imaging/TiffPictureDecoder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -69,6 +71,10 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
         return DecodeNetpbm(path, reader.format, fileName, target);
     case PictureDecoder::Bmp:
         return DecodeBmp(path, fileName, target);
+    case PictureDecoder::Tiff:
+        return Sized(DecodeTiff(path, fileName));
+    case PictureDecoder::Dds:
+        return Sized(DecodeDds(path, fileName));
     case PictureDecoder::Magick:
         return Sized(DecodeWithMagick(path, reader.format, fileName));
     case PictureDecoder::Wmf:

@@ -129,7 +129,8 @@ TEST(BmpPicture, RefusesAFileCutShortBeforeReadingIt)
         LoadPicture(cut);
         ADD_FAILURE() << "the cut file was loaded";
     } catch (const PictureError& error) {
-        EXPECT_STREQ(error.what(), "Cannot read cut.bmp: the file is cut short");
+        EXPECT_STREQ(error.what(),
+                     "Cannot read cut.bmp: the file is damaged or cut short in its picture data.");
     }
 }
 
