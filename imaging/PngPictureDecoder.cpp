@@ -83,11 +83,12 @@ Orientation OrientationOf(const Decompressor& reader)
 }
 
 // Reads row by row, keeping the sampled pixels, and stops after the last sampled row.
-bool ReadSampledRows(Decompressor& reader, SampledPicture& sampled, int width, bool interlaced)
+// line holds one row; it is the caller's, since leaving by longjmp destroys nothing here.
+bool ReadSampledRows(Decompressor& reader, SampledPicture& sampled, int width, bool interlaced,
+                     std::vector<png_byte>& line)
 {
     if (setjmp(reader.errors.escape))
         return false;
-    std::vector<png_byte> line(png_get_rowbytes(reader.png, reader.info));
     const int height = sampled.StoredHeight();
     if (!interlaced) {
         for (int y = 0; y < height && sampled.NextRow(y) < height; ++y) {
@@ -152,7 +153,8 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
     SampledPicture sampled(stored, orientation, plan,
                            alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
-    if (!ReadSampledRows(reader, sampled, int(width), interlaced))
+    std::vector<png_byte> line(png_get_rowbytes(reader.png, reader.info));
+    if (!ReadSampledRows(reader, sampled, int(width), interlaced, line))
         throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
     QImage picture = sampled.Upright();
     const QSize size = picture.size();
