@@ -1,5 +1,7 @@
 #include "board/PuzzleBoard.h"
 
+#include "board/StatusTexts.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -44,12 +46,12 @@ PuzzleBoard::PuzzleBoard(BoardView& view, RandomSource& random) : View(view), Ra
 
 void PuzzleBoard::ShowSteps()
 {
-    View.ShowStepsText("Steps = " + std::to_string(Game.StepCount));
+    View.ShowStepsText(StepsText(Game.StepCount));
 }
 
 void PuzzleBoard::ShowClock()
 {
-    View.ShowClockText("Time: " + std::to_string(Game.ElapsedSeconds) + " sec");
+    View.ShowClockText(ClockText(Game.ElapsedSeconds));
 }
 
 void PuzzleBoard::ResetBoard()
@@ -153,7 +155,7 @@ void PuzzleBoard::Move()
         Game.BoardLocked = true;
         View.SwitchClockTimer(false);
         ShowClock();
-        View.ShowMessage("   Congratulations! You won!   ");
+        View.ShowMessage(std::string(WinMessage));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "imaging/PngPictureDecoder.h"
 #include "imaging/QtPictureDecoder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace tavolux {
@@ -82,18 +83,26 @@ DecodedPicture DecodePicture(const QString& path, const PictureTarget& target)
     const std::optional<PictureFormat> format =
         extension.isEmpty() ? std::nullopt : PictureFormatRegistry::Instance().Find(extension);
     if (!format)
-        throw PictureError(
-            QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
+        throw PictureError(QCoreApplication::translate("tavolux::PictureLoader",
+                                                       "Unknown picture file extension (.%1)")
+                               .arg(extension)
+                               .toStdString());
 
     if (!info.exists())
-        throw PictureError(
-            QStringLiteral("Cannot open %1: the file does not exist.").arg(fileName).toStdString());
+        throw PictureError(QCoreApplication::translate("tavolux::PictureLoader",
+                                                       "Cannot open %1: the file does not exist.")
+                               .arg(fileName)
+                               .toStdString());
     if (!info.isFile())
-        throw PictureError(
-            QStringLiteral("Cannot open %1: it is not a file.").arg(fileName).toStdString());
+        throw PictureError(QCoreApplication::translate("tavolux::PictureLoader",
+                                                       "Cannot open %1: it is not a file.")
+                               .arg(fileName)
+                               .toStdString());
     if (info.size() == 0)
-        throw PictureError(
-            QStringLiteral("Cannot read %1: the file is empty.").arg(fileName).toStdString());
+        throw PictureError(QCoreApplication::translate("tavolux::PictureLoader",
+                                                       "Cannot read %1: the file is empty.")
+                               .arg(fileName)
+                               .toStdString());
 
     DecodedPicture picture = Decode(format->reader, path, fileName, target);
     if (!format->reader.keepsTransparency)

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 
@@ -27,6 +28,9 @@ void TPanel::setCaption(const QString& value)
 {
     FCaption = value;
     update();
+    // A panel that shows only its caption is read as a label of that text.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TPanel::setAlignment(TAlignment value)

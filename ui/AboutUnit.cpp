@@ -5,7 +5,6 @@
 
 #include <QDesktopServices>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QUrl>
 
 namespace tavolux {
@@ -17,7 +16,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
                    Qt::MSWindowsFixedSizeDialogHint);
     ui->Version->setText(ui->Version->text().arg(QLatin1String(TAVOLUX_VERSION)));
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
-    ui->Label4->installEventFilter(this);
+    connect(ui->Label4, &TLinkLabel::OnClick, this, &TAboutBox::Label4Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
     // Placing the dialog by program keeps it from re-centring on later showings: it comes back
     // where it was closed.
@@ -31,15 +30,11 @@ void TAboutBox::Label4Click()
     QDesktopServices::openUrl(QUrl(QLatin1String(HomePageAddress)));
 }
 
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
+void TAboutBox::showEvent(QShowEvent* event)
 {
-    if (watched == ui->Label4 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        ui->Label4->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        Label4Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    // Every showing starts on OK, so that Enter closes the box as it opens.
+    ui->OKButton->setFocus();
+    QDialog::showEvent(event);
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)

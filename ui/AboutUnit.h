@@ -14,7 +14,8 @@ namespace tavolux {
 inline constexpr char HomePageAddress[] = "https://tavolux.org/";
 
 // The About box: the product's name, version and credits, and the link to the maker's page.
-// OK (or Enter) and the title bar close it; Escape does not. It opens centred on the screen the
+// OK (or Enter) and the title bar close it; Escape does not. Tab reaches the link, and Space or
+// Enter opens it then. It opens centred on the screen the
 // first time and where it was last closed afterwards.
 class TAboutBox : public QDialog
 {
@@ -27,7 +28,7 @@ public:
     void Label4Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

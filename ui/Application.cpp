@@ -1,6 +1,9 @@
 #include "ui/Application.h"
 
+#include "ui/AccessibleFactory.h"
+
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 namespace tavolux {
@@ -11,6 +14,18 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(TAVOLUX_VERSION));
     setDesktopFileName(QStringLiteral("org.tavolux.Tavolux"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tavolux.svg")));
+    InstallTranslations(QLocale());
+    InstallAccessibleFactory();
+}
+
+void TApplication::InstallTranslations(const QLocale& locale)
+{
+    if (QtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&QtTexts);
+    if (ProgramTexts.load(locale, QStringLiteral("tavolux"), QStringLiteral("_"),
+                          QStringLiteral(":/i18n")))
+        installTranslator(&ProgramTexts);
 }
 
 void TApplication::ShowException(const std::exception& error)
@@ -25,7 +40,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         ShowException(error);
     } catch (...) {
-        ShowMessage(QStringLiteral("An unexpected error occurred."));
+        ShowMessage(tr("An unexpected error occurred."));
     }
     return false;
 }

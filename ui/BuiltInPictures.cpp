@@ -3,6 +3,7 @@
 #include "board/BoardGeometry.h"
 #include "ui/ImageList.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QResource>
 
@@ -10,9 +11,17 @@
 
 namespace tavolux {
 
-const std::array<QString, BuiltInPictureCount> BuiltInPictureNames = {
-    QStringLiteral("Fly"), QStringLiteral("Maple"), QStringLiteral("New Year"),
-    QStringLiteral("Apples"), QStringLiteral("Fungus")};
+QString BuiltInPictureName(int picture)
+{
+    static constexpr std::array<const char*, BuiltInPictureCount> Names = {
+        QT_TRANSLATE_NOOP("tavolux::BuiltInPictures", "Fly"),
+        QT_TRANSLATE_NOOP("tavolux::BuiltInPictures", "Maple"),
+        QT_TRANSLATE_NOOP("tavolux::BuiltInPictures", "New Year"),
+        QT_TRANSLATE_NOOP("tavolux::BuiltInPictures", "Apples"),
+        QT_TRANSLATE_NOOP("tavolux::BuiltInPictures", "Fungus")};
+    return QCoreApplication::translate("tavolux::BuiltInPictures",
+                                       Names.at(static_cast<std::size_t>(picture)));
+}
 
 namespace {
 

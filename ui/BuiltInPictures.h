@@ -11,8 +11,9 @@ class TImageList;
 inline constexpr int BuiltInPictureCount = 5;
 inline constexpr int PreviewSide = 140;
 
-// The names of the built-in pictures, in the order of the picture list and of both stores.
-extern const std::array<QString, BuiltInPictureCount> BuiltInPictureNames;
+// The names of the built-in pictures, in the order of the picture list and of both stores, as
+// the player reads them.
+QString BuiltInPictureName(int picture);
 
 // Fills the tile store (16 tiles of 70 x 70 per picture, column by column, each column from the
 // top) and the preview store (one 140 x 140 reduction per picture) from the program's resources.

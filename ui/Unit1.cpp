@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include "board/GapNeighbour.h"
+#include "board/StatusTexts.h"
 #include "components/Paneles.h"
 #include "imaging/LoadGeometry.h"
 #include "imaging/PictureError.h"
@@ -16,18 +18,25 @@
 #include "ui/ToolButton.h"
 #include "ui_Unit1.h"
 
+#include <QAccessible>
+#include <QDragEnterEvent>
+#include <QFocusFrame>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace tavolux {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)),
-      Timer2(new QTimer(this)), OpenPictureDialog1(new TOpenPictureDialog(this)),
-      ImageList1({CellSize, CellSize}), ImageList2({PreviewSide, PreviewSide}),
-      FBoard(*this, Random)
+      Timer2(new QTimer(this)), BoardFocusFrame(new QFocusFrame(this)),
+      OpenPictureDialog1(new TOpenPictureDialog(this)), ImageList1({CellSize, CellSize}),
+      ImageList2({PreviewSide, PreviewSide}), FBoard(*this, Random)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -59,9 +68,25 @@ TForm1::TForm1(QWidget* parent)
         [this](TListBox& control, int index, const QRect& rect, QStyle::State state,
                QPainter& canvas) { ListBox1DrawItem(control, index, rect, state, canvas); });
 
+    ui->Panel5->installEventFilter(this);
+
     LoadBuiltInPictures(ImageList1, ImageList2);
     new FrameCentring(*this);
 }
+
+namespace {
+
+// The one local file that a drag carries, or an empty name. Such a drag is taken whatever the
+// file's type: like a name typed into the Load Image dialog, a file that is not a picture is
+// reported by the loader.
+QString DraggedFile(const QMimeData* data)
+{
+    if (!data || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
 
 TForm1::~TForm1() = default;
 
@@ -81,14 +106,46 @@ void TForm1::ShowGapTile(bool visible)
     TileControl(GapTile).setVisible(visible);
 }
 
+int TForm1::TileOf(const QWidget* control) const
+{
+    for (int tile = 1; tile <= CellCount; ++tile)
+        if (&TileControl(tile) == control)
+            return tile;
+    return 0;
+}
+
+int TForm1::CellOfTile(int tile) const
+{
+    const QPoint centre = TileControl(tile).geometry().center();
+    const int row = std::clamp(centre.y() / CellSize, 0, BoardSide - 1);
+    const int column = std::clamp(centre.x() / CellSize, 0, BoardSide - 1);
+    return BoardSide * row + column + 1;
+}
+
+// The board words its texts in English with the count at the end; the window shows them in the
+// player's language.
 void TForm1::ShowStepsText(const std::string& text)
 {
-    ui->Panel7->setCaption(QString::fromStdString(text));
+    const QString count = QString::fromStdString(text.substr(StepsPrefix.size()));
+    ui->Panel7->setCaption(tr("Steps = %1").arg(count));
+    // The count goes up only when a move is committed, and is shown right then.
+    if (FBoard.State().StepCount > 0) {
+        const int tile = FBoard.State().SlideTile;
+        QAccessibleEvent renamed(&TileControl(tile), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        const int cell = CellOfTile(tile);
+        Announce(tr("Tile %1 moved to row %2, column %3.")
+                     .arg(tile)
+                     .arg(RowOfCell(cell) + 1)
+                     .arg(ColumnOfCell(cell) + 1));
+    }
 }
 
 void TForm1::ShowClockText(const std::string& text)
 {
-    ui->Panel8->setCaption(QString::fromStdString(text));
+    const std::string seconds =
+        text.substr(ClockPrefix.size(), text.size() - ClockPrefix.size() - ClockSuffix.size());
+    ui->Panel8->setCaption(tr("Time: %1 sec").arg(QString::fromStdString(seconds)));
 }
 
 void TForm1::SwitchSlideTimer(bool on)
@@ -109,10 +166,94 @@ void TForm1::SwitchClockTimer(bool on)
 
 void TForm1::ShowMessage(const std::string& text)
 {
+    // The board's one message is the congratulation.
+    const QString message =
+        text == WinMessage ? tr("   Congratulations! You won!   ") : QString::fromStdString(text);
+    Announce(message.trimmed());
     // Without a parent the box is centred on the screen rather than on the window.
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
-                    QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok);
     box.exec();
+}
+
+void TForm1::Announce(const QString& news)
+{
+    // The board's description carries the news; the event goes out also when it repeats.
+    ui->Panel5->setAccessibleDescription(news);
+    QAccessibleEvent event(ui->Panel5, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Panel5) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (Panel5KeyDown(static_cast<QKeyEvent*>(event)->key()))
+                return true;
+            break;
+        case QEvent::FocusIn:
+            // Around the board's frame, so that it never covers the picture.
+            BoardFocusFrame->setWidget(ui->Panel4);
+            break;
+        case QEvent::FocusOut:
+            BoardFocusFrame->setWidget(nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::Panel5KeyDown(int key)
+{
+    GapSide side;
+    switch (key) {
+    case Qt::Key_Left:
+        side = GapSide::Right;
+        break;
+    case Qt::Key_Right:
+        side = GapSide::Left;
+        break;
+    case Qt::Key_Up:
+        side = GapSide::Below;
+        break;
+    case Qt::Key_Down:
+        side = GapSide::Above;
+        break;
+    default:
+        return false;
+    }
+    if (const int tile = TileBesideGap(FBoard.State().BoardCells, side))
+        Paneles1Click(tile);
+    return true;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// A dropped file takes the road of a file chosen in the Load Image dialog, errors and all.
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString file = DraggedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    try {
+        LoadPictureFile(file);
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -140,7 +281,7 @@ void TForm1::FillPictureList()
         auto thumbnail = std::make_unique<TBitmap>();
         thumbnail->SetPixelFormat24();
         ImageList2.GetBitmap(p, *thumbnail);
-        ui->ListBox1->addItem(BuiltInPictureNames.at(static_cast<std::size_t>(p)));
+        ui->ListBox1->addItem(BuiltInPictureName(p));
         Thumbnails.push_back(std::move(thumbnail));
     }
 }
@@ -189,6 +330,16 @@ void TForm1::Paneles1Click(int tile)
     FBoard.Paneles1Click(tile);
 }
 
+void TForm1::PressTile(int tile)
+{
+    const GameState& game = FBoard.State();
+    const bool wasReady = !game.BoardLocked;
+    if (tile < GapTile)
+        Paneles1Click(tile);
+    if (!wasReady || !game.BoardLocked)
+        Announce(tr("Tile %1 cannot move.").arg(tile));
+}
+
 void TForm1::Move()
 {
     FBoard.Move();
@@ -197,6 +348,7 @@ void TForm1::Move()
 void TForm1::ToolButton1Click()
 {
     FBoard.ToolButton1Click();
+    ui->Panel5->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ToolButton3Click()

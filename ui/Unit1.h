@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QFocusFrame;
 class QTimer;
 
 namespace Ui {
@@ -46,6 +47,10 @@ public:
     // Null until the window is first shown.
     TBitmap* LoadedPicture() const { return WorkBitmap.get(); }
     TOpenPictureDialog& PictureDialog() const { return *OpenPictureDialog1; }
+    // The tile number of a tile control, or 0 for any other widget.
+    int TileOf(const QWidget* control) const;
+    // The cell (1 ... 16) that tile t stands in, or nearest to while it slides.
+    int CellOfTile(int tile) const;
 
     void PlaceTile(int tile, int left, int top) override;
     TilePosition PositionOfTile(int tile) const override;
@@ -58,6 +63,11 @@ public:
 
     void FormShow();
     void Paneles1Click(int tile);
+    // The press of a tile from assistive technology: a click, and a word when it cannot move.
+    void PressTile(int tile);
+    // An arrow key on the focused board moves the tile on the key's far side of the gap into
+    // it, as a click on that tile would. Returns whether the key was the board's.
+    bool Panel5KeyDown(int key);
     void Move();
     void ToolButton1Click();
     void ToolButton3Click();
@@ -76,17 +86,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FillPictureList();
     void ShowBuiltInPicture();
     void CutLoadedPicture();
+    // Tells assistive technology what just happened on the board.
+    void Announce(const QString& news);
 
     std::unique_ptr<Ui::TForm1> ui;
     // Tile t is shown by Tiles[t - 1], the control Paneles<t>.
     std::array<TPaneles*, CellCount> Tiles{};
     QTimer* Timer1;
     QTimer* Timer2;
+    QFocusFrame* BoardFocusFrame;
     TOpenPictureDialog* OpenPictureDialog1;
     TImageList ImageList1;
     TImageList ImageList2;

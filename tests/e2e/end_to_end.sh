@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program on the X display it is given (run under xvfb-run): the window appears,
-# New Game hides the gap tile, a click next to the gap moves the gap, Load Image puts a picture
-# chosen in its dialog on the board, then a 20000 x 12000 JPEG, Exit ends with status 0.
+# New Game hides the gap tile, a click next to the gap moves the gap, arrow keys on the board move
+# it on, Load Image puts a picture chosen in its dialog on the board, then a 20000 x 12000 JPEG,
+# Exit ends with status 0.
 set -euo pipefail
 
 program=$1
@@ -81,6 +82,33 @@ gap_moved() {
     [ "$moved" = "$neighbour" ]
 }
 eventually gap_moved || fail "the gap went from $gap to '$moved', expected $neighbour"
+
+# The keyboard: New Game (Alt+N) puts the focus on the board, where an arrow slides the tile on
+# its far side into the gap, so the gap goes the other way: Left moves it one cell right.
+# Alt+R first shows the whole picture, so that the gap seen after Alt+N is the new game's.
+xdotool windowfocus --sync "$window"
+xdotool key alt+r
+no_gap() { [ -z "$(gap_cell)" ]; }
+eventually no_gap || fail "after Alt+R the board still shows a gap"
+xdotool key alt+n
+eventually one_gap || fail "after Alt+N the board shows not exactly one gap: '$gap'"
+for arrow in Left Up Right Down; do
+    column=$(((gap - 1) % 4))
+    row=$(((gap - 1) / 4))
+    case $arrow in
+    Left) [ "$column" -lt 3 ] && expected=$((gap + 1)) || expected=$gap ;;
+    Right) [ "$column" -gt 0 ] && expected=$((gap - 1)) || expected=$gap ;;
+    Up) [ "$row" -lt 3 ] && expected=$((gap + 4)) || expected=$gap ;;
+    Down) [ "$row" -gt 0 ] && expected=$((gap - 4)) || expected=$gap ;;
+    esac
+    xdotool key "$arrow"
+    keyed() {
+        moved=$(gap_cell)
+        [ "$moved" = "$expected" ]
+    }
+    eventually keyed || fail "$arrow moved the gap from $gap to '$moved', expected $expected"
+    gap=$moved
+done
 
 # Load Image: a picture of four coloured quadrants, its full name typed into the dialog. A PCX
 # file, so that the program's ImageMagick module has to be found and loaded.
@@ -168,5 +196,6 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
-echo "gap moved from cell $gap to cell $moved; the loaded pictures filled the board;" \
+echo "the gap moved by click and by four arrow keys, ending in cell $gap;" \
+    "the loaded pictures filled the board;" \
     "Exit ended the program with status 0"

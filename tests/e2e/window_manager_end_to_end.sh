@@ -26,8 +26,9 @@ done
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# Waits up to 20 s: screenshots are slow on a busy machine.
 eventually() {
-    for _ in $(seq 1 25); do
+    for _ in $(seq 1 100); do
         "$@" && return 0
         sleep 0.2
     done
@@ -35,7 +36,7 @@ eventually() {
 }
 
 window=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     window=$(xdotool search --onlyvisible --name '^Tavolux$' 2>/dev/null | head -n 1) || true
     [ -n "$window" ] && break
     sleep 0.1

@@ -78,6 +78,26 @@ TEST(AboutBox, EachLinkClickOpensTheAddressOnce)
     EXPECT_TRUE(box.isVisible());
 }
 
+TEST(AboutBox, TabReachesTheLinkAndSpaceOrEnterOpensIt)
+{
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler("https", &browser, "Open");
+    TAboutBox box;
+    QTimer::singleShot(0, &box, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+        EXPECT_EQ(box.focusWidget(), box.findChild<QPushButton*>("OKButton"));
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(box.focusWidget(), box.findChild<QLabel*>("Label4"));
+        QTest::keyClick(box.focusWidget(), Qt::Key_Space);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(box.isVisible());
+        box.accept();
+    });
+    box.exec();
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(browser.Opened.size(), 2);
+}
+
 // First centred by its frame; then the player drags it, which moves the window on the screen
 // without the program's say, and it comes back where it was left.
 TEST(AboutBox, OpensCentredAndReappearsWhereItWasLeft)

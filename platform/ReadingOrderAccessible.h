@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace tavolux {
+
+// A widget as assistive technology meets it, its child widgets presented in reading order:
+// top to bottom, and left to right where they start on the same line. The order in which the
+// window was put together then does not matter to a screen reader.
+class TReadingOrderAccessible : public QAccessibleWidget
+{
+public:
+    TReadingOrderAccessible(QWidget* widget, QAccessible::Role role);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+protected:
+    QList<QWidget*> ChildWidgets() const;
+};
+
+} // namespace tavolux

@@ -1,0 +1,218 @@
+// The main window's keyboard play, tab order, shortcuts and picture drops.
+#include "platform/Bitmap.h"
+#include "tests/ui/ModalCloser.h"
+#include "tests/ui/PlayingForm.h"
+#include "ui/ListBox.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+#include <set>
+#include <vector>
+
+using namespace tavolux;
+
+namespace {
+
+class Form1InputTest : public PlayingFormTest
+{
+protected:
+    QWidget& Board() { return Child("Panel5"); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    QTemporaryDir Folder;
+};
+
+TEST_F(Form1InputTest, NewGamePutsTheFocusOnTheBoardWhereArrowsSlideTilesIntoTheGap)
+{
+    QTest::mouseClick(&Child<QToolButton>("ToolButton1"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &Board());
+
+    StartGameWith(GapIn(6));
+    struct Step
+    {
+        Qt::Key key;
+        int tile;
+        int from;
+        int to;
+    };
+    // Each arrow moves the tile on the far side of the gap, in the arrow's direction.
+    const std::vector<Step> steps = {{Qt::Key_Left, 7, 7, 6},
+                                     {Qt::Key_Up, 11, 11, 7},
+                                     {Qt::Key_Right, 10, 10, 11},
+                                     {Qt::Key_Down, 7, 6, 10}};
+    int count = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tile);
+        ASSERT_EQ(Form.Board().State().BoardCells[step.from], step.tile);
+        Key(step.key);
+        ASSERT_TRUE(SlideFinished());
+        EXPECT_EQ(Form.Board().State().BoardCells[step.to], step.tile);
+        EXPECT_EQ(Form.Board().State().BoardCells[step.from], GapTile);
+        EXPECT_EQ(Tile(step.tile).pos(), QPoint(CellLeft(step.to), CellTop(step.to)));
+        EXPECT_EQ(Steps(), QString("Steps = %1").arg(++count));
+    }
+}
+
+TEST_F(Form1InputTest, ArrowsTowardAWallDuringASlideOrOnALockedBoardChangeNothing)
+{
+    // The gap in the top-left corner: nothing stands left of it or above it.
+    StartGameWith(GapIn(1));
+    const Arrangement start = Cells();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    QTest::qWait(100);
+    EXPECT_EQ(Cells(), start);
+    EXPECT_EQ(Steps(), "Steps = 0");
+    EXPECT_FALSE(Form.Board().State().BoardLocked);
+
+    // A second arrow while the first slide runs is dropped, not queued.
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Up);
+    ASSERT_TRUE(SlideFinished());
+    QTest::qWait(100);
+    EXPECT_EQ(Steps(), "Steps = 1");
+    EXPECT_EQ(Form.Board().State().BoardCells[1], 2);
+
+    // After Restore Image the board is locked.
+    Form.ToolButton3Click();
+    Board().setFocus();
+    const Arrangement restored = Cells();
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+        Key(key);
+    QTest::qWait(100);
+    EXPECT_EQ(Cells(), restored);
+    EXPECT_EQ(Tile(2).pos(), QPoint(CellLeft(2), CellTop(2)));
+    EXPECT_EQ(Steps(), "Steps = 0");
+}
+
+TEST_F(Form1InputTest, TabReachesEveryButtonThenTheBoardThenTheList)
+{
+    Child("ToolButton1").setFocus(Qt::TabFocusReason);
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        Key(Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"ToolButton1", "ToolButton3", "ToolButton5", "ToolButton7",
+                                  "ToolButton9", "Panel5", "ListBox1", "ToolButton1"}));
+}
+
+TEST_F(Form1InputTest, SpacePressesTheFocusedButtonAndEachButtonHasItsOwnShortcut)
+{
+    StartGameWith(GapIn(11));
+    Child("ToolButton3").setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form.Board().State().BoardLocked; }, 1000));
+    EXPECT_TRUE(Tile(GapTile).isVisible());
+
+    Key(Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Tile(GapTile).isVisible(); }, 1000));
+    EXPECT_FALSE(Form.Board().State().BoardLocked);
+
+    // The shortcuts leave the captions exactly as they are.
+    const std::vector<std::pair<const char*, const char*>> captions = {
+        {"ToolButton1", "New Game"},
+        {"ToolButton3", "   Restore Image   "},
+        {"ToolButton5", "Load Image"},
+        {"ToolButton7", "About"},
+        {"ToolButton9", "Exit"}};
+    std::set<QString> shortcuts;
+    for (const auto& [name, caption] : captions) {
+        const auto& button = Child<QToolButton>(name);
+        EXPECT_EQ(button.text(), caption);
+        EXPECT_FALSE(button.shortcut().isEmpty()) << name;
+        shortcuts.insert(button.shortcut().toString());
+    }
+    EXPECT_EQ(shortcuts.size(), captions.size());
+
+    ModalCloser closer([&](QDialog& dialog) { EXPECT_EQ(&dialog, &About); });
+    Key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer.Seen() == 1; }, 2000));
+}
+
+// Sends a drag of data over the window at point and drops it there, as the window system
+// would; returns whether the window took the drag.
+bool DragAndDrop(QWidget& window, QPoint point, const QMimeData& data)
+{
+    QWindow* handle = window.windowHandle();
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
+    return true;
+}
+
+QMimeData* FilesData(const QStringList& paths)
+{
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+}
+
+TEST_F(Form1InputTest, APictureDroppedAnywhereLoadsAsIfChosenInTheDialog)
+{
+    // Four quadrants of 140 x 140: the board shows them whole.
+    QImage picture(280, 280, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 140, 140, Qt::red);
+    painter.fillRect(140, 0, 140, 140, Qt::green);
+    painter.fillRect(0, 140, 140, 140, Qt::blue);
+    painter.fillRect(140, 140, 140, 140, Qt::yellow);
+    painter.end();
+    const QString path = Folder.filePath("quadrants.PNG");
+    ASSERT_TRUE(picture.save(path, "PNG"));
+
+    StartGameWith(GapIn(6));
+    const std::unique_ptr<QMimeData> data(FilesData({path}));
+    // Over the picture list, far from the board.
+    ASSERT_TRUE(DragAndDrop(Form, QPoint(430, 300), *data));
+    for (int t = 1; t <= CellCount; ++t) {
+        EXPECT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << t;
+        EXPECT_EQ(Tile(t).Bitmap()->Image().convertToFormat(QImage::Format_RGB32),
+                  picture.copy(CellLeft(t), CellTop(t), CellSize, CellSize))
+            << t;
+    }
+    EXPECT_TRUE(Form.Board().State().BoardLocked);
+    EXPECT_EQ(Child<TPanel>("Panel8").Caption(), "Time: 0 sec");
+}
+
+TEST_F(Form1InputTest, DragsOfAnythingButOneLocalFileAreRefused)
+{
+    const std::unique_ptr<QMimeData> two(
+        FilesData({Folder.filePath("a.png"), Folder.filePath("b.png")}));
+    QMimeData text;
+    text.setText("a.png");
+    QMimeData remote;
+    remote.setUrls({QUrl("https://tavolux.org/a.png")});
+    for (const QMimeData* data : {two.get(), &text, &remote})
+        EXPECT_FALSE(DragAndDrop(Form, QPoint(200, 200), *data));
+}
+
+TEST_F(Form1InputTest, ADroppedFileOfAnUnknownTypeGetsTheLoadersMessage)
+{
+    QString message;
+    ModalCloser closer(
+        [&](QDialog& dialog) { message = dynamic_cast<QMessageBox&>(dialog).text(); });
+    const std::unique_ptr<QMimeData> data(FilesData({Folder.filePath("notes.xyz")}));
+    EXPECT_TRUE(DragAndDrop(Form, QPoint(200, 200), *data));
+    EXPECT_EQ(closer.Seen(), 1);
+    EXPECT_EQ(message, "Unknown picture file extension (.xyz)");
+    EXPECT_TRUE(Tile(GapTile).isVisible());
+}
+
+} // namespace

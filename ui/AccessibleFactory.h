@@ -1,0 +1,17 @@
+#pragma once
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+namespace tavolux {
+
+// The interfaces through which screen readers meet the program's own widgets: the main window
+// as a frame, its tool bar, the panels, the board's tiles, the preview and the About box's link.
+// Qt's own widgets keep Qt's interfaces.
+QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object);
+
+// Registers AccessibleInterfaceFor with Qt; the application object calls it once.
+void InstallAccessibleFactory();
+
+} // namespace tavolux
