@@ -10,13 +10,16 @@ namespace tavolux {
 
 void TileBitmap(TCanvas& dc, const QRect& rect, const TBitmap& bitmap)
 {
-    ForEachTileBlock(rect, {bitmap.Width(), bitmap.Height()},
-                     [&](int x, int y, int width, int height) {
-                         const TCanvas::TClipState saved = dc.SaveClip();
-                         dc.IntersectClipRect(rect);
-                         dc.BitBlt(x, y, width, height, bitmap.Canvas(), 0, 0);
-                         dc.RestoreClip(saved);
-                     });
+    // A bitmap of device pixel ratio r covers 1/r of its size in pixels of the widget.
+    const qreal ratio = bitmap.DevicePixelRatio();
+    const QSize size(std::max(1, qRound(bitmap.Width() / ratio)),
+                     std::max(1, qRound(bitmap.Height() / ratio)));
+    ForEachTileBlock(rect, size, [&](int x, int y, int width, int height) {
+        const TCanvas::TClipState saved = dc.SaveClip();
+        dc.IntersectClipRect(rect);
+        dc.BitBlt(x, y, width, height, bitmap.Canvas(), 0, 0);
+        dc.RestoreClip(saved);
+    });
 }
 
 TPaneles::TPaneles(QWidget* parent)

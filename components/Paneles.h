@@ -13,7 +13,8 @@ class TCanvas;
 class TLinkChange;
 
 // Lays bitmap over rect of dc on a grid from rect's top-left corner, every block clipped to
-// rect. bitmap must not be empty.
+// rect; a bitmap of device pixel ratio r takes 1/r of its size in pixels of the widget. The
+// bitmap must not be empty.
 void TileBitmap(TCanvas& dc, const QRect& rect, const TBitmap& bitmap);
 
 // A panel that paints a picture over its whole client area: its own bitmap, else the bitmap of a

@@ -45,17 +45,17 @@ Orientation ExifOrientation(QByteArrayView tiff)
     return Upright;
 }
 
-QImage TurnUpright(const QImage& stored, Orientation orientation)
+QImage TurnUpright(QImage stored, Orientation orientation)
 {
     const QTransform quarterRight = QTransform().rotate(90);
     const QTransform quarterLeft = QTransform().rotate(270);
     switch (orientation) {
     case 2:
-        return stored.mirrored(true, false);
+        return std::move(stored).mirrored(true, false);
     case 3:
-        return stored.mirrored(true, true);
+        return std::move(stored).mirrored(true, true);
     case 4:
-        return stored.mirrored(false, true);
+        return std::move(stored).mirrored(false, true);
     case 5:
         return stored.transformed(quarterRight).mirrored(true, false);
     case 6:

@@ -6,7 +6,8 @@
 
 namespace tavolux {
 
-// How a camera stored a picture, by the EXIF Orientation tag: 1 upright, 2 mirrored, 3 upside
+// How a camera stored a picture, by the EXIF Orientation tag (TIFF's own tag, ImageMagick's
+// orientation): 1 upright, 2 mirrored, 3 upside
 // down, 4 mirrored upside down, 5 mirrored and lying on its left side, 6 lying on its left side
 // (turn it a quarter to the right to see it upright), 7 mirrored and lying on its right side,
 // 8 lying on its right side.
@@ -29,7 +30,8 @@ inline QSize UprightSize(QSize stored, Orientation orientation)
     return SwapsSides(orientation) ? stored.transposed() : stored;
 }
 
-// The upright picture of a stored one: turned and mirrored, pixels moved, never blended.
-QImage TurnUpright(const QImage& stored, Orientation orientation);
+// The upright picture of a stored one: turned and mirrored, pixels moved, never blended. A
+// picture only mirrored or flipped is changed in place when the caller hands it over.
+QImage TurnUpright(QImage stored, Orientation orientation);
 
 } // namespace tavolux

@@ -22,14 +22,26 @@ struct JpegErrors
 {
     jpeg_error_mgr manager; // first, so that the library's pointer to it leads here
     std::jmp_buf escape;
-    char message[JMSG_LENGTH_MAX];
+    char budget[JMSG_LENGTH_MAX]; // the decoder's own budget's message, when one was exceeded
 };
 
 void OnError(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    info->err->format_message(info, errors->message);
+    // The budget's messages name their limit in plain words; libjpeg's own do not.
+    const jpeg_error_mgr& manager = errors->manager;
+    if (manager.addon_message_table && manager.msg_code >= manager.first_addon_message &&
+        manager.msg_code <= manager.last_addon_message)
+        manager.format_message(info, errors->budget);
     std::longjmp(errors->escape, 1);
+}
+
+// The plain reason of a failed step, where the file failed.
+PictureError Failure(const JpegErrors& errors, const QString& fileName, const QString& where)
+{
+    if (errors.budget[0] != '\0')
+        return PictureError::CannotRead(fileName, QString::fromLocal8Bit(errors.budget));
+    return PictureError::Damaged(fileName, where);
 }
 
 // Warnings (damaged or missing data) are not failures: the picture keeps what was decoded.
@@ -42,7 +54,7 @@ struct Decompressor
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = &OnError;
         errors.manager.emit_message = &OnMessage;
-        errors.message[0] = '\0';
+        errors.budget[0] = '\0';
         jpeg_create_decompress(&info);
         ApplyJpegBudget(&info);
     }
@@ -122,19 +134,14 @@ bool ReadSampledRows(Decompressor& jpeg, SampledPicture& sampled)
     return true;
 }
 
-// Adobe's CMYK files store the inks inverted, as almost every CMYK JPEG does.
-void CmykToRgb(QImage& picture, bool inverted)
+// CMYK JPEGs store the inks inverted, by Adobe's convention; the programs that write them without
+// Adobe's marker store them so too, and common readers take them so.
+void CmykToRgb(QImage& picture)
 {
     for (int y = 0; y < picture.height(); ++y) {
         uchar* pixel = picture.scanLine(y);
         for (int x = 0; x < picture.width(); ++x, pixel += 4) {
-            int c = pixel[0], m = pixel[1], yellow = pixel[2], k = pixel[3];
-            if (!inverted) {
-                c = 255 - c;
-                m = 255 - m;
-                yellow = 255 - yellow;
-                k = 255 - k;
-            }
+            const int c = pixel[0], m = pixel[1], yellow = pixel[2], k = pixel[3];
             reinterpret_cast<QRgb*>(pixel)[0] = qRgb(c * k / 255, m * k / 255, yellow * k / 255);
         }
     }
@@ -147,8 +154,12 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
     const PictureFile file = OpenPictureFile(path, fileName);
 
     Decompressor jpeg;
-    if (!ReadHeader(jpeg, file.get()))
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(jpeg.errors.message));
+    // libjpeg's messages are its own terms and byte dumps; the player learns where it failed.
+    if (!ReadHeader(jpeg, file.get())) {
+        if (!StartsWith(path, QByteArray("\xff\xd8\xff")))
+            throw PictureError::NotOfType(fileName, QStringLiteral("JPEG"));
+        throw Failure(jpeg.errors, fileName, QStringLiteral("in its header"));
+    }
     const Orientation orientation = OrientationOf(jpeg.info);
     const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
     // A progressive file is read into a buffer of the whole picture's coefficients first, so it
@@ -168,9 +179,9 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
     SampledPicture sampled(decoded, orientation, plan.size,
                            cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
     if (!ReadSampledRows(jpeg, sampled))
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(jpeg.errors.message));
+        throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
     if (cmyk)
-        CmykToRgb(sampled.Gathered(), jpeg.info.saw_Adobe_marker);
+        CmykToRgb(sampled.Gathered());
     QImage picture = sampled.Upright();
     const QSize size = picture.size();
     return {std::move(picture), size, plan.stretched};

@@ -1,35 +1,47 @@
 #include "imaging/MagickModule.h"
 
+#include "imaging/ExifOrientation.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
+#include "imaging/TargaGrey.h"
 
 #include <Magick++.h>
 #include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
 #include <ctime>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace tavolux {
 
 namespace {
 
-// ImageMagick's own bounds follow the program's: a picture the program takes fits them, its pixel
-// cache stays in memory (never in a file, mapped or not), and a file that asks for more is refused
-// before its pixels are allocated. Its time limit is not used: ImageMagick ends the process when it
-// is reached; processor time is bounded by WithinCpuBudget instead.
+// ImageMagick's own bounds follow the program's, so that every format admits the same pictures,
+// above the caps of the system's policy (lifted by the policy beside the module): a picture the
+// program takes fits them, its pixel cache stays in memory (never in a file, mapped or not), and a
+// file that asks for more is refused before its pixels are allocated. Its time limit is not used:
+// ImageMagick ends the process when it is reached; processor time is bounded by WithinCpuBudget.
+void UseProgramLimits()
+{
+    using namespace MagickCore;
+    // A limit admits what lies below it.
+    const auto pixels = static_cast<MagickSizeType>(PictureLimits::MaxPixels + 1);
+    SetMagickResourceLimit(AreaResource, pixels);
+    SetMagickResourceLimit(WidthResource, pixels);
+    SetMagickResourceLimit(HeightResource, pixels);
+    SetMagickResourceLimit(MemoryResource, PictureLimits::MagickCacheBytes);
+    SetMagickResourceLimit(MapResource, 0);
+    SetMagickResourceLimit(DiskResource, 0);
+    SetMagickResourceLimit(ListLengthResource, 64);
+}
+
 void InitializeMagickOnce()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         Magick::InitializeMagick(nullptr);
-        using namespace MagickCore;
-        SetMagickResourceLimit(AreaResource, PictureLimits::MaxPixels);
-        SetMagickResourceLimit(WidthResource, PictureLimits::MaxPixels);
-        SetMagickResourceLimit(HeightResource, PictureLimits::MaxPixels);
-        SetMagickResourceLimit(MemoryResource, PictureLimits::MagickCacheBytes);
-        SetMagickResourceLimit(MapResource, 0);
-        SetMagickResourceLimit(DiskResource, 0);
-        SetMagickResourceLimit(ListLengthResource, 64);
+        UseProgramLimits();
     });
 }
 
@@ -91,46 +103,97 @@ void CheckJpeg2000Density(const char* coder, qint64 width, qint64 height, qint64
                 .arg(height));
 }
 
-// ImageMagick's messages read "program: reason `file or library'" and may end in the library's
-// source location (" @ error/png.c/..."); only the reason tells the player anything.
-QString ReasonOf(const Magick::Exception& error)
+// What a player calls each format, and how its files begin where they always begin alike.
+struct CoderInfo
 {
-    QString reason = QString::fromLocal8Bit(error.what());
-    const qsizetype location = reason.indexOf(QLatin1String(" @ "));
-    if (location >= 0)
-        reason.truncate(location);
-    const QString client = QString::fromLocal8Bit(MagickCore::GetClientName()) + ": ";
-    if (reason.startsWith(client))
-        reason.remove(0, client.size());
-    reason.remove(QRegularExpression(QStringLiteral("\\s*`[^`]*'$")));
-    reason = reason.simplified();
-    // The system's ImageMagick policy may bound memory and sizes below the program's own limits.
-    using namespace MagickCore;
-    if (reason == QLatin1String("cache resources exhausted"))
-        return QStringLiteral("the picture needs more than the %1 MB of memory that the "
-                              "ImageMagick decoder may use")
-            .arg(GetMagickResourceLimit(MemoryResource) >> 20);
-    if (reason == QLatin1String("width or height exceeds limit"))
-        return QStringLiteral("the picture is wider or taller than the %1 pixels that the "
-                              "ImageMagick decoder takes")
-            .arg(std::min(GetMagickResourceLimit(WidthResource),
-                          GetMagickResourceLimit(HeightResource)));
-    return reason;
+    const char* coder;
+    const char* typeName;
+    std::vector<QByteArray> signatures;
+};
+
+const CoderInfo& InfoOf(const char* coder)
+{
+    using namespace Qt::Literals::StringLiterals;
+    static const std::vector<CoderInfo> coders{
+        {"PCX", "PCX", {"\x0a"_ba}},
+        {"PSD", "Photoshop", {"8BPS"_ba}},
+        // ImageMagick's JPEG 2000 coders read both the boxed file and the bare codestream.
+        {"JP2", "JPEG 2000", {"\0\0\0\x0cjP  \r\n\x87\n"_ba, "\xff\x4f\xff\x51"_ba}},
+        {"J2K", "JPEG 2000", {"\0\0\0\x0cjP  \r\n\x87\n"_ba, "\xff\x4f\xff\x51"_ba}},
+        {"PAM", "PAM", {"P7"_ba}},
+        {"PFM", "PFM", {"PF"_ba, "Pf"_ba}},
+        {"DDS", "DDS", {"DDS "_ba}},
+        {"JNG", "JNG", {"\x8bJNG\r\n\x1a\n"_ba}},
+        {"WMF", "Windows metafile", {"\xd7\xcd\xc6\x9a"_ba, "\x01\0\x09\0"_ba, "\x02\0\x09\0"_ba}},
+    };
+    static const CoderInfo unknown{"", "", {}};
+    const auto info = std::ranges::find_if(
+        coders, [coder](const CoderInfo& c) { return qstrcmp(c.coder, coder) == 0; });
+    if (info != coders.end())
+        return *info;
+    return unknown;
+}
+
+QString TypeName(const char* coder)
+{
+    const CoderInfo& info = InfoOf(coder);
+    return *info.typeName ? QString::fromLatin1(info.typeName) : QString::fromLatin1(coder);
+}
+
+void CheckSignature(const QByteArray& data, const char* coder, const QString& fileName)
+{
+    const std::vector<QByteArray>& signatures = InfoOf(coder).signatures;
+    if (!signatures.empty() &&
+        std::ranges::none_of(signatures, [&](const QByteArray& s) { return data.startsWith(s); }))
+        throw PictureError::NotOfType(fileName, TypeName(coder));
+}
+
+// ImageMagick's messages carry its own terms, the library's source location and at times the C
+// library's errno text; the kind of exception says all that the player can act on.
+PictureError Plain(const Magick::Exception& error, const char* coder, const QString& fileName,
+                   bool inPixels)
+{
+    if (dynamic_cast<const Magick::ErrorResourceLimit*>(&error) ||
+        dynamic_cast<const Magick::ErrorCache*>(&error))
+        return PictureError::CannotRead(
+            fileName,
+            QStringLiteral("the picture needs more than the %1 MB of memory that may be "
+                           "used for a picture.")
+                .arg(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource) >> 20));
+    // A system policy that caps sizes below the program's own says so as an image error.
+    if (dynamic_cast<const Magick::ErrorImage*>(&error) &&
+        QByteArray(error.what()).contains("exceeds limit"))
+        return PictureError::CannotRead(
+            fileName,
+            QStringLiteral("the picture is wider or taller than the %1 pixels that this "
+                           "system allows a picture.")
+                .arg(std::min(MagickCore::GetMagickResourceLimit(MagickCore::WidthResource),
+                              MagickCore::GetMagickResourceLimit(MagickCore::HeightResource))));
+    if (dynamic_cast<const Magick::ErrorCoder*>(&error) ||
+        dynamic_cast<const Magick::ErrorMissingDelegate*>(&error))
+        return PictureError::Unsupported(
+            fileName, QStringLiteral("this kind of %1 picture").arg(TypeName(coder)));
+    return PictureError::Damaged(fileName, inPixels ? QStringLiteral("in its picture data")
+                                                    : QStringLiteral("in its header"));
 }
 
 // The file goes to ImageMagick as a memory copy, so that its name is never parsed for ImageMagick's
-// own syntax (frame ranges, format prefixes) and never appears in a message.
+// own syntax (frame ranges, format prefixes) and never appears in a message. It is read straight
+// into the blob: one more copy of a large file costs as much as its picture.
 Magick::Blob ReadBlob(const QString& path, const QString& fileName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, file.errorString());
-    if (file.size() > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
-    const QByteArray data = file.readAll();
-    if (data.size() != file.size())
-        throw PictureError::CannotRead(fileName, file.errorString());
-    return Magick::Blob(data.constData(), static_cast<size_t>(data.size()));
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+    const qint64 size = file.size();
+    if (size > PictureLimits::MaxFileBytes)
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large."));
+    auto data = std::make_unique<char[]>(static_cast<size_t>(size));
+    if (file.read(data.get(), size) != size)
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be read."));
+    Magick::Blob blob;
+    blob.updateNoCopy(data.release(), static_cast<size_t>(size), Magick::Blob::NewAllocator);
+    return blob;
 }
 
 void PrepareFirstFrame(Magick::Image& image, const char* coder, int dotsPerInch)
@@ -146,15 +209,16 @@ void PrepareFirstFrame(Magick::Image& image, const char* coder, int dotsPerInch)
     }
 }
 
-QImage ToQImage(Magick::Image& image, const QString& fileName)
+// The picture in the file's own row order: TGA and some others keep their rows so and only
+// record the orientation.
+QImage StoredPicture(Magick::Image& image, const QString& fileName)
 {
-    // TGA and some others keep their rows in the file's order and only record the orientation.
-    image.autoOrient();
+    // A grey picture exports its grey values only after it is taken to sRGB.
     const MagickCore::ColorspaceType colorspace = image.colorSpace();
-    if (colorspace != MagickCore::sRGBColorspace && colorspace != MagickCore::RGBColorspace &&
-        colorspace != MagickCore::GRAYColorspace)
+    if (colorspace != MagickCore::sRGBColorspace && colorspace != MagickCore::RGBColorspace)
         image.colorSpace(MagickCore::sRGBColorspace);
 
+    // Straight into the picture's own buffer: no full-size copy besides ImageMagick's own.
     QImage result = PictureLimits::AllocatePicture(
         QSize(static_cast<int>(image.columns()), static_cast<int>(image.rows())),
         QImage::Format_RGBA8888, fileName);
@@ -167,8 +231,14 @@ QImage ToQImage(Magick::Image& image, const QString& fileName)
 QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
                            int dotsPerInch)
 {
-    const Magick::Blob blob = ReadBlob(path, fileName);
+    Magick::Blob blob = ReadBlob(path, fileName);
+    if (qstrcmp(coder, "TGA") == 0)
+        blob = WidenGreyTarga(blob);
+    CheckSignature(QByteArray::fromRawData(static_cast<const char*>(blob.data()),
+                                           static_cast<qsizetype>(blob.length())),
+                   coder, fileName);
     InitializeMagickOnce();
+    bool inPixels = false;
     try {
         Magick::Image header;
         PrepareFirstFrame(header, coder, dotsPerInch);
@@ -177,6 +247,7 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         CheckJpeg2000Density(coder, header.columns(), header.rows(), qint64(blob.length()),
                              fileName);
 
+        inPixels = true;
         Magick::Image image;
         PrepareFirstFrame(image, coder, dotsPerInch);
         CpuBudget budget{ProcessCpuSeconds() + PictureLimits::MagickCpuSeconds};
@@ -190,15 +261,20 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         }
         if (budget.exceeded)
             RefuseSlowFile(fileName);
+        blob = Magick::Blob();
         // The conversion that follows is the program's own work, not the file's.
         MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), nullptr, nullptr);
         MagickCore::SetImageProgressMonitor(image.image(), nullptr, nullptr);
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
-            throw PictureError::CannotRead(fileName, QStringLiteral("the file holds no picture"));
+            throw PictureError::CannotRead(fileName, QStringLiteral("the file holds no picture."));
         PictureLimits::CheckDeclaredSize(image.columns(), image.rows(), fileName);
-        return ToQImage(image, fileName);
+        const auto orientation = static_cast<Orientation>(image.orientation());
+        QImage stored = StoredPicture(image, fileName);
+        // ImageMagick's copy goes before the picture is turned, in place where it can be.
+        image = Magick::Image();
+        return TurnUpright(std::move(stored), orientation);
     } catch (const Magick::Exception& error) {
-        throw PictureError::CannotRead(fileName, ReasonOf(error));
+        throw Plain(error, coder, fileName, inPixels);
     }
 }
 

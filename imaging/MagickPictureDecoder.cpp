@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace tavolux {
@@ -19,11 +21,24 @@ QString ModuleFile()
                            QStringLiteral("/" TAVOLUX_MAGICK_MODULE_FROM_PROGRAM));
 }
 
+// The system's ImageMagick policy caps every resource limit, below pictures that the program's
+// own limits admit; the policy beside the module is read first and lifts those caps.
+void UsePolicyBesideModule()
+{
+    QByteArray paths = QFile::encodeName(QFileInfo(ModuleFile()).path());
+    const QByteArray others = qgetenv("MAGICK_CONFIGURE_PATH");
+    if (!others.isEmpty())
+        paths += QDir::listSeparator().toLatin1() + others;
+    qputenv("MAGICK_CONFIGURE_PATH", paths);
+}
+
 MagickDecodeFunction LoadModule()
 {
-    static QLibrary module(ModuleFile());
-    static const auto decode =
-        reinterpret_cast<MagickDecodeFunction>(module.resolve(MagickDecodeSymbol));
+    static const auto decode = [] {
+        UsePolicyBesideModule();
+        static QLibrary module(ModuleFile());
+        return reinterpret_cast<MagickDecodeFunction>(module.resolve(MagickDecodeSymbol));
+    }();
     return decode;
 }
 

@@ -19,6 +19,24 @@ public:
         return PictureError(
             QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
     }
+
+    // The reasons a player can act on, in plain words. typeName is what a player calls the
+    // format ("TIFF", "Photoshop").
+    static PictureError NotOfType(const QString& fileName, const QString& typeName)
+    {
+        return CannotRead(fileName, QStringLiteral("it is not a %1 picture.").arg(typeName));
+    }
+    // where: "in its header", "in its picture data".
+    static PictureError Damaged(const QString& fileName, const QString& where)
+    {
+        return CannotRead(fileName,
+                          QStringLiteral("the file is damaged or cut short %1.").arg(where));
+    }
+    // variant: "12-bit TIFF samples", "DDS compressed with BC6H".
+    static PictureError Unsupported(const QString& fileName, const QString& variant)
+    {
+        return CannotRead(fileName, QStringLiteral("this program does not read %1.").arg(variant));
+    }
 };
 
 } // namespace tavolux

@@ -26,4 +26,11 @@ inline PictureFile OpenPictureFile(const QString& path, const QString& fileName)
     return file;
 }
 
+// Whether the file begins with the signature of its format; false also when it cannot be read.
+inline bool StartsWith(const QString& path, const QByteArray& signature)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(signature.size()) == signature;
+}
+
 } // namespace tavolux

@@ -10,6 +10,8 @@ enum class PictureDecoder
     QtReader, // Qt's QImageReader with the format forced
     Jpeg,     // libjpeg-turbo
     Png,      // libpng
+    Tiff,     // libtiff
+    Dds,      // DX10 files here, the others by ImageMagick
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process

@@ -15,6 +15,9 @@ constexpr PictureReader QtOpaque(const char* format)
 
 constexpr PictureReader JpegOpaque{PictureDecoder::Jpeg, "", false};
 constexpr PictureReader PngOpaque{PictureDecoder::Png, "", false};
+// Qt's TIFF reader refuses 12-bit samples and tiled files, loses the colour of transparent
+// pixels and ignores the orientation.
+constexpr PictureReader TiffOpaque{PictureDecoder::Tiff, "", false};
 
 constexpr PictureReader MagickOpaque(const char* coder)
 {
@@ -35,7 +38,7 @@ std::vector<PackFormat> PackFormats()
         {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}},
         {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}},
         {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}},
-        {"Tagged Image File Format", {{"tif", QtOpaque("tiff")}, {"tiff", QtOpaque("tiff")}}},
+        {"Tagged Image File Format", {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}},
         {"JPEG 2000 Image",
          {{"jp2", MagickOpaque("JP2")},
           {"j2k", MagickOpaque("J2K")},
@@ -50,7 +53,7 @@ std::vector<PackFormat> PackFormats()
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
         // wrong colours for some without an error.
         {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}},
-        {"DirectDraw Surface", {{"dds", MagickOpaque("DDS")}}},
+        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}},
         {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}},
         {"Joint Photographic Experts Group Image",
          {{"jpg", JpegOpaque},

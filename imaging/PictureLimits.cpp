@@ -19,16 +19,14 @@ void RaiseQtAllocationLimit()
 void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName, qint64 maxPixels)
 {
     if (width < 0 || height < 0)
-        throw PictureError(
-            QStringLiteral("%1 declares an invalid picture size.").arg(fileName).toStdString());
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
     if (width > 0 && height > maxPixels / width)
-        throw PictureError(QStringLiteral("%1 is too large: %2 x %3 pixels; at most %4 megapixels "
-                                          "can be loaded.")
-                               .arg(fileName)
-                               .arg(width)
-                               .arg(height)
-                               .arg(maxPixels / 1'000'000)
-                               .toStdString());
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("the picture is too large: %1 x %2 pixels; "
+                                                      "at most %3 megapixels can be loaded.")
+                                           .arg(width)
+                                           .arg(height)
+                                           .arg(maxPixels / 1'000'000));
 }
 
 bool CanStretchTo(QSize size)
@@ -42,8 +40,8 @@ QImage AllocatePicture(QSize size, QImage::Format format, const QString& fileNam
     CheckDeclaredSize(size.width(), size.height(), fileName);
     QImage picture(size, format);
     if (picture.isNull())
-        throw PictureError(
-            QStringLiteral("Not enough memory to load %1.").arg(fileName).toStdString());
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("there is not enough memory to load it."));
     return picture;
 }
 

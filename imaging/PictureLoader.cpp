@@ -1,5 +1,6 @@
 #include "imaging/PictureLoader.h"
 
+#include "imaging/DdsPictureDecoder.h"
 #include "imaging/JpegPictureDecoder.h"
 #include "imaging/MagickPictureDecoder.h"
 #include "imaging/MetafileDecoder.h"
@@ -7,6 +8,7 @@
 #include "imaging/PictureFormatRegistry.h"
 #include "imaging/PngPictureDecoder.h"
 #include "imaging/QtPictureDecoder.h"
+#include "imaging/TiffPictureDecoder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -63,6 +65,10 @@ DecodedPicture Decode(const PictureReader& reader, const QString& path, const QS
         return DecodeJpeg(path, fileName, target);
     case PictureDecoder::Png:
         return DecodePng(path, fileName, target);
+    case PictureDecoder::Tiff:
+        return Sized(DecodeTiff(path, fileName));
+    case PictureDecoder::Dds:
+        return Sized(DecodeDds(path, fileName));
     case PictureDecoder::Magick:
         return Sized(DecodeWithMagick(path, reader.format, fileName));
     case PictureDecoder::Wmf:

@@ -49,7 +49,15 @@ QImage DecodePreview(const QString& path, QSize box)
     }
     case PictureDecoder::QtReader:
         return ReadScaledWithQt(path, format->reader.format, box);
+    case PictureDecoder::Tiff: {
+        // A small compressed file can hold a large picture: Qt's reader tells its size first.
+        const QSize size = QImageReader(path, "tiff").size();
+        if (!size.isValid() || qint64{size.width()} * size.height() > PreviewMaxPixels)
+            return {};
+        return DecodePicture(path).image;
+    }
     case PictureDecoder::Magick:
+    case PictureDecoder::Dds:
     case PictureDecoder::Wmf:
     case PictureDecoder::Emf:
         if (info.size() > PreviewMaxFileBytes)

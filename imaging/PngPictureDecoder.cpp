@@ -20,14 +20,11 @@ namespace {
 struct PngErrors
 {
     std::jmp_buf escape;
-    char message[256];
 };
 
-void OnError(png_structp png, png_const_charp message)
+void OnError(png_structp png, png_const_charp)
 {
-    auto* errors = static_cast<PngErrors*>(png_get_error_ptr(png));
-    qstrncpy(errors->message, message, sizeof errors->message);
-    std::longjmp(errors->escape, 1);
+    std::longjmp(static_cast<PngErrors*>(png_get_error_ptr(png))->escape, 1);
 }
 
 void OnWarning(png_structp, png_const_charp) {}
@@ -36,7 +33,6 @@ struct Decompressor
 {
     Decompressor()
     {
-        errors.message[0] = '\0';
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, &OnError, &OnWarning);
         if (png)
             info = png_create_info_struct(png);
@@ -128,40 +124,37 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     if (!reader.png || !reader.info)
         throw PictureError::CannotRead(fileName,
                                        QStringLiteral("the PNG reader cannot be started"));
+    // libpng's messages are its own terms ("[31][1D][A0][05]: invalid chunk type"); the player
+    // learns where it failed.
     if (!ReadHeader(reader, file.get())) {
-        if (std::feof(file.get()))
-            throw PictureError::CannotRead(fileName, QStringLiteral("the file is cut short"));
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
+        if (!StartsWith(path, QByteArray("\x89PNG\r\n\x1a\n")))
+            throw PictureError::NotOfType(fileName, QStringLiteral("PNG"));
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
     }
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
     // Inflating is what takes the time, and a tiny file can ask for any amount of it.
     const qint64 data = qint64(png_get_rowbytes(reader.png, reader.info)) * height;
     if (data > PictureLimits::MaxPngDataBytes)
-        throw PictureError(QStringLiteral("%1 is too large: %2 x %3 pixels hold %4 KB of picture "
-                                          "data; at most %5 KB can be read.")
-                               .arg(fileName)
-                               .arg(width)
-                               .arg(height)
-                               .arg(data / 1'000)
-                               .arg(PictureLimits::MaxPngDataBytes / 1'000)
-                               .toStdString());
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("the picture is too large: %1 x %2 pixels hold %3 KB of "
+                                     "picture data; at most %4 KB can be read.")
+                          .arg(width)
+                          .arg(height)
+                          .arg(data / 1'000)
+                          .arg(PictureLimits::MaxPngDataBytes / 1'000));
     const Orientation orientation = OrientationOf(reader);
     const QSize stored{int(width), int(height)};
     const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
     if (!UpdateInfo(reader))
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
 
     const bool alpha = png_get_channels(reader.png, reader.info) == 4;
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
     SampledPicture sampled(stored, orientation, plan.size,
                            alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
-    if (!ReadSampledRows(reader, sampled, int(width), interlaced)) {
-        // libpng calls an early end of the file a "Read Error".
-        if (std::feof(file.get()))
-            throw PictureError::CannotRead(fileName, QStringLiteral("the file is cut short"));
-        throw PictureError::CannotRead(fileName, QString::fromLocal8Bit(reader.errors.message));
-    }
+    if (!ReadSampledRows(reader, sampled, int(width), interlaced))
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
     QImage picture = sampled.Upright();
     const QSize size = picture.size();
     return {std::move(picture), size, plan.stretched};

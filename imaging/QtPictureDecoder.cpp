@@ -13,39 +13,59 @@ namespace tavolux {
 
 namespace {
 
-// Qt's readers report only "Unable to read image data" and leave the real reason ("Not a JPEG
-// file: starts with 0x89 0x50") to a warning. While a file is read, this keeps the readers'
-// last warning as the reason instead of printing it.
-class ReaderWarnings
+// Qt's readers print their reasons ("QBmpHandler: ...", "Not a JPEG file: starts with 0x89 0x50")
+// as warnings in their own terms. While a file is read they are kept off standard error; the
+// decoder says in plain words what failed.
+class QuietReaders
 {
 public:
-    ReaderWarnings() { FPrevious = qInstallMessageHandler(&Capture); }
-    ~ReaderWarnings()
-    {
-        qInstallMessageHandler(FPrevious);
-        Last().clear();
-    }
-    ReaderWarnings(const ReaderWarnings&) = delete;
-    ReaderWarnings& operator=(const ReaderWarnings&) = delete;
-
-    static QString& Last()
-    {
-        static QString message;
-        return message;
-    }
+    QuietReaders() { Previous() = qInstallMessageHandler(&Drop); }
+    ~QuietReaders() { qInstallMessageHandler(Previous()); }
+    QuietReaders(const QuietReaders&) = delete;
+    QuietReaders& operator=(const QuietReaders&) = delete;
 
 private:
-    static void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    static QtMessageHandler& Previous()
     {
-        if (type != QtWarningMsg && type != QtCriticalMsg)
-            return;
-        if (context.category &&
-            QLatin1String(context.category).startsWith(QLatin1String("qt.gui.imageio")))
-            Last() = message.trimmed();
+        static QtMessageHandler handler = nullptr;
+        return handler;
     }
-
-    QtMessageHandler FPrevious;
+    static void Drop(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        const bool fromReader =
+            context.category &&
+            QLatin1String(context.category).startsWith(QLatin1String("qt.gui.imageio"));
+        if (!fromReader && Previous())
+            Previous()(type, context, message);
+    }
 };
+
+QString TypeName(const QByteArray& format)
+{
+    return format == "ico" ? QStringLiteral("Windows icon") : QString::fromLatin1(format.toUpper());
+}
+
+// An icon holds one picture in several sizes and depths; the board is 280 pixels wide, so the
+// largest, then the deepest, is the one to show.
+bool JumpToLargestIcon(QImageReader& reader)
+{
+    int best = 0;
+    qint64 bestArea = -1;
+    int bestDepth = -1;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i))
+            return false;
+        const QSize size = reader.size();
+        const qint64 area = qint64(size.width()) * size.height();
+        const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+        if (area > bestArea || (area == bestArea && depth > bestDepth)) {
+            best = i;
+            bestArea = area;
+            bestDepth = depth;
+        }
+    }
+    return reader.jumpToImage(best);
+}
 
 // Qt's MNG reader does not tell the size before it decodes; the MHDR chunk that follows the
 // signature does.
@@ -91,18 +111,20 @@ QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString
     PictureLimits::RaiseQtAllocationLimit();
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
-    const ReaderWarnings warnings;
+    reader.setAutoTransform(true);
+    const QuietReaders quiet;
+    if (!reader.canRead())
+        throw PictureError::NotOfType(fileName, TypeName(format));
+    if (format == "ico" && !JumpToLargestIcon(reader))
+        throw PictureError::Damaged(fileName, QStringLiteral("in its list of pictures"));
     const QSize declared = format == "mng" ? MngFrameSize(path) : reader.size();
     if (declared.isValid())
         PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
     CheckEmbeddedHeaders(path, format, fileName);
 
     QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        const QString reason =
-            ReaderWarnings::Last().isEmpty() ? reader.errorString() : ReaderWarnings::Last();
-        throw PictureError::CannotRead(fileName, reason);
-    }
+    if (!reader.read(&image) || image.isNull())
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
     PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
     return image;
 }

@@ -26,6 +26,7 @@ void TBitmap::SetSize(int width, int height)
         FImage = QImage();
     } else {
         QImage resized(FWidth, FHeight, FFormat);
+        resized.setDevicePixelRatio(FRatio);
         resized.fill(Qt::white);
         if (!FImage.isNull()) {
             QPainter painter(&resized);
@@ -40,7 +41,7 @@ void TBitmap::SetSize(int width, int height)
 void TBitmap::SetSizeAndDraw(QSize size, const QImage& picture)
 {
     if (picture.isNull() || picture.size() != size || picture.hasAlphaChannel() ||
-        FCanvas.Clipped()) {
+        picture.devicePixelRatio() != FRatio || FCanvas.Clipped()) {
         SetSize(size.width(), size.height());
         FCanvas.Draw(0, 0, picture);
         return;
@@ -59,6 +60,7 @@ void TBitmap::Assign(const TBitmap* source)
         FWidth = source->FWidth;
         FHeight = source->FHeight;
         FFormat = source->FFormat;
+        FRatio = source->FRatio;
         FImage = source->FImage;
     } else {
         FWidth = 0;
@@ -77,6 +79,7 @@ void TBitmap::Assign(const QImage& image)
         FImage.convertTo(FImage.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (!FImage.isNull())
         FFormat = FImage.format();
+    FRatio = image.devicePixelRatio();
     Changed();
 }
 
@@ -87,6 +90,14 @@ void TBitmap::SetPixelFormat24()
         FImage.convertTo(FFormat);
         Changed();
     }
+}
+
+void TBitmap::SetDevicePixelRatio(qreal ratio)
+{
+    FRatio = ratio;
+    if (!FImage.isNull())
+        FImage.setDevicePixelRatio(ratio);
+    Changed();
 }
 
 bool TBitmap::Paintable(QImage::Format format)

@@ -41,6 +41,13 @@ public:
     // 24 bits per pixel, keeping the size and the pixels.
     void SetPixelFormat24();
 
+    // How many of the bitmap's pixels lay over one pixel of a widget: 2 for a bitmap drawn at the
+    // resolution of a screen of device pixel ratio 2. Width, Height and the canvas count the
+    // bitmap's own pixels whatever the ratio; a copy onto a widget (TCanvas::BitBlt) takes the
+    // ratio into account. 1 unless set, or taken over by Assign.
+    qreal DevicePixelRatio() const { return FRatio; }
+    void SetDevicePixelRatio(qreal ratio);
+
     // Null while the bitmap is empty.
     const QImage& Image() const { return FImage; }
 
@@ -57,6 +64,7 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     QImage::Format FFormat = QImage::Format_RGB32;
+    qreal FRatio = 1;
     QImage FImage;
     TCanvas FCanvas;
 };

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <cmath>
+
 namespace tavolux {
 
 namespace {
@@ -75,6 +77,11 @@ QRect TCanvas::DeviceRect() const
     return FImage ? FImage->rect() : FArea;
 }
 
+qreal TCanvas::DeviceRatio() const
+{
+    return FImage ? FImage->devicePixelRatio() : FDevice->devicePixelRatioF();
+}
+
 QRect TCanvas::ClipBox() const
 {
     return FClipped ? FClip & DeviceRect() : DeviceRect();
@@ -100,6 +107,9 @@ bool TCanvas::BeginPainting(QPainter& painter) const
     QPaintDevice* device = FImage ? static_cast<QPaintDevice*>(FImage) : FDevice;
     if (!painter.begin(device))
         return false;
+    // Qt would count a bitmap of a higher device pixel ratio in widget pixels.
+    if (FImage)
+        painter.scale(1 / FImage->devicePixelRatio(), 1 / FImage->devicePixelRatio());
     painter.setClipRect(clip);
     return true;
 }
@@ -115,13 +125,24 @@ void TCanvas::BitBlt(int x, int y, int width, int height, const TCanvas& source,
 {
     if (width <= 0 || height <= 0 || !source.FImage)
         return;
+    // Source pixels per pixel of this canvas.
+    const qreal scale =
+        source.FImage->devicePixelRatio() / (FImage ? FImage->devicePixelRatio() : 1);
+    const auto scaled = [scale](int length) { return qRound(length * scale); };
     // A copy first: source and destination may be the same image.
-    const QImage block = source.FImage->copy(sourceX, sourceY, width, height);
+    QImage block =
+        source.FImage->copy(scaled(sourceX), scaled(sourceY), scaled(width), scaled(height));
+    block.setDevicePixelRatio(1);
     QPainter painter;
     if (!BeginPainting(painter))
         return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, block);
+    // Whole device pixels per source pixel repeat pixels as they are; any other density blends
+    // rather than dropping rows and columns unevenly.
+    const qreal devicePixels = DeviceRatio() / source.FImage->devicePixelRatio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          devicePixels != std::round(devicePixels));
+    painter.drawImage(QRect(x, y, width, height), block);
     painter.end();
     Changed();
 }

@@ -31,6 +31,8 @@ enum class TBrushStyle
 // A drawing target: a bitmap's image, or a widget (or any paint device) during a repaint.
 // Rectangles are QRects; a rectangle's right and bottom edges are x() + width() and
 // y() + height(), the first column and row outside it. Every operation keeps within the clip box.
+// A bitmap's canvas counts the bitmap's pixels; a widget's counts the widget's pixels, which a
+// screen of device pixel ratio r shows with r x r device pixels each.
 // BitBlt and DrawText are virtual so that a test can watch what a component draws.
 class TCanvas
 {
@@ -77,7 +79,10 @@ public:
 
     // Copies a width x height block of source's image at (sourceX, sourceY) to (x, y), pixels as
     // they are (alpha included). A block with a width or height of 0 or less copies nothing. The
-    // source must be a bitmap's canvas.
+    // source must be a bitmap's canvas. All in this canvas's pixels: a source bitmap of a higher
+    // device pixel ratio gives the block more of its pixels, which keeps their detail on a widget
+    // of that ratio. Where a source pixel covers no whole number of device pixels, the block is
+    // resampled smoothly.
     virtual void BitBlt(int x, int y, int width, int height, const TCanvas& source, int sourceX,
                         int sourceY);
     // Copies src of source to dest, stretched without blending (pixels repeated or dropped).
@@ -101,6 +106,8 @@ public:
 
 private:
     QRect DeviceRect() const;
+    // Device pixels per pixel of this canvas.
+    qreal DeviceRatio() const;
     bool BeginPainting(QPainter& painter) const;
     void Changed() const;
 

@@ -1,5 +1,6 @@
 #include "ui/AboutUnit.h"
 
+#include "platform/CompositorSizes.h"
 #include "ui/FrameCentring.h"
 #include "ui_AboutUnit.h"
 
@@ -14,6 +15,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    AllowCompositorSizes(*this);
     ui->Version->setText(ui->Version->text().arg(QLatin1String(TAVOLUX_VERSION)));
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
     connect(ui->Label4, &TLinkLabel::OnClick, this, &TAboutBox::Label4Click);

@@ -29,7 +29,7 @@ constexpr int BytesPerPixel = 3;
 
 // The stores are cut at build time and embedded uncompressed: their images point straight into
 // the program's resource data, which lasts as long as the program.
-void LoadStore(const QString& path, int count, TImageList& store)
+void LoadStore(const QString& path, int count, int density, TImageList& store)
 {
     const QResource resource(path);
     const QSize size = store.ImageSize();
@@ -37,17 +37,23 @@ void LoadStore(const QString& path, int count, TImageList& store)
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
         resource.size() != imageBytes * count)
         throw std::runtime_error("The built-in pictures are missing or damaged.");
-    for (int i = 0; i < count; ++i)
-        store.Add(QImage(resource.data() + imageBytes * i, size.width(), size.height(),
-                         BytesPerPixel * size.width(), QImage::Format_RGB888));
+    for (int i = 0; i < count; ++i) {
+        QImage image(resource.data() + imageBytes * i, size.width(), size.height(),
+                     BytesPerPixel * size.width(), QImage::Format_RGB888);
+        image.setDevicePixelRatio(density);
+        store.Add(image);
+    }
 }
 
 } // namespace
 
-void LoadBuiltInPictures(TImageList& tiles, TImageList& previews)
+void LoadBuiltInPictures(TImageList& tiles, TImageList& previews, int density)
 {
-    LoadStore(QStringLiteral(":/stores/tiles.rgb"), CellCount * BuiltInPictureCount, tiles);
-    LoadStore(QStringLiteral(":/stores/previews.rgb"), BuiltInPictureCount, previews);
+    const QString suffix = density == 1 ? QString() : QStringLiteral("@%1x").arg(density);
+    LoadStore(QStringLiteral(":/stores/tiles%1.rgb").arg(suffix), CellCount * BuiltInPictureCount,
+              density, tiles);
+    LoadStore(QStringLiteral(":/stores/previews%1.rgb").arg(suffix), BuiltInPictureCount, density,
+              previews);
 }
 
 } // namespace tavolux

@@ -17,7 +17,9 @@ QString BuiltInPictureName(int picture);
 
 // Fills the tile store (16 tiles of 70 x 70 per picture, column by column, each column from the
 // top) and the preview store (one 140 x 140 reduction per picture) from the program's resources.
-// Throws std::runtime_error when they are missing or damaged.
-void LoadBuiltInPictures(TImageList& tiles, TImageList& previews);
+// With density 2 the stores hold the same pictures at twice the resolution, for screens of a
+// device pixel ratio above 1, and every picture carries that ratio. Throws std::runtime_error
+// when they are missing or damaged.
+void LoadBuiltInPictures(TImageList& tiles, TImageList& previews, int density = 1);
 
 } // namespace tavolux

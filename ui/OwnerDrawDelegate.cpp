@@ -1,5 +1,6 @@
 #include "ui/OwnerDrawDelegate.h"
 
+#include "platform/Contrast.h"
 #include "ui/ListBox.h"
 
 #include <QPainter>
@@ -16,8 +17,12 @@ void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->save();
     // The view hands over a smoothing painter; the rows stretch their pictures plainly.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->setBrush(palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const QBrush& background = palette.brush(selected ? QPalette::Highlight : QPalette::Base);
+    painter->setBrush(background);
+    // The selection colours are the desktop's own pair. The names' colour is the form's, chosen
+    // for a light background, while the background follows the desktop's colour scheme.
+    painter->setPen(selected ? palette.color(QPalette::HighlightedText)
+                             : ReadableOn(palette.color(QPalette::Text), background.color()));
     painter->setFont(List.font());
     List.DrawItem(index.row(), option.rect, option.state, *painter);
     painter->restore();

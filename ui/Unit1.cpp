@@ -7,6 +7,7 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
 #include "platform/Bitmap.h"
+#include "platform/CompositorSizes.h"
 #include "ui/AboutUnit.h"
 #include "ui/Application.h"
 #include "ui/BuiltInPictures.h"
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QTimer>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -36,11 +38,13 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)),
       Timer2(new QTimer(this)), BoardFocusFrame(new QFocusFrame(this)),
       OpenPictureDialog1(new TOpenPictureDialog(this)), ImageList1({CellSize, CellSize}),
-      ImageList2({PreviewSide, PreviewSide}), FBoard(*this, Random)
+      ImageList2({PreviewSide, PreviewSide}), HighDensityTiles({2 * CellSize, 2 * CellSize}),
+      HighDensityPreviews({2 * PreviewSide, 2 * PreviewSide}), FBoard(*this, Random)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    AllowCompositorSizes(*this);
 
     Tiles = {ui->Paneles1,  ui->Paneles2,  ui->Paneles3,  ui->Paneles4,
              ui->Paneles5,  ui->Paneles6,  ui->Paneles7,  ui->Paneles8,
@@ -71,6 +75,7 @@ TForm1::TForm1(QWidget* parent)
     ui->Panel5->installEventFilter(this);
 
     LoadBuiltInPictures(ImageList1, ImageList2);
+    LoadBuiltInPictures(HighDensityTiles, HighDensityPreviews, 2);
     new FrameCentring(*this);
 }
 
@@ -280,7 +285,7 @@ void TForm1::FillPictureList()
     for (int p = 0; p < BuiltInPictureCount; ++p) {
         auto thumbnail = std::make_unique<TBitmap>();
         thumbnail->SetPixelFormat24();
-        ImageList2.GetBitmap(p, *thumbnail);
+        ScreenPreviews().GetBitmap(p, *thumbnail);
         ui->ListBox1->addItem(BuiltInPictureName(p));
         Thumbnails.push_back(std::move(thumbnail));
     }
@@ -290,13 +295,23 @@ void TForm1::ShowBuiltInPicture()
 {
     const int p = ui->ListBox1->ItemIndex();
     ui->Image1->Clear();
-    ImageList2.GetBitmap(p, ui->Image1->Picture());
+    ScreenPreviews().GetBitmap(p, ui->Image1->Picture());
     TBitmap tile;
     tile.SetPixelFormat24();
     for (int k = 0; k < CellCount; ++k) {
-        ImageList1.GetBitmap(CellCount * p + k, tile);
+        ScreenTiles().GetBitmap(CellCount * p + k, tile);
         TileControl(BoardSide * (k % BoardSide) + k / BoardSide + 1).setBitmap(&tile);
     }
+}
+
+const TImageList& TForm1::ScreenTiles() const
+{
+    return devicePixelRatioF() > 1 ? HighDensityTiles : ImageList1;
+}
+
+const TImageList& TForm1::ScreenPreviews() const
+{
+    return devicePixelRatioF() > 1 ? HighDensityPreviews : ImageList2;
 }
 
 void TForm1::ListBox1Click()
@@ -369,11 +384,17 @@ void TForm1::ToolButton5Click()
 void TForm1::LoadPictureFile(const QString& fileName)
 {
     const BusyCursor busy;
+    // The board at the resolution of the window's screen: whole device pixels per cell, so that
+    // the tiles meet without seams also at fractional device pixel ratios.
+    const int cell = qCeil(CellSize * devicePixelRatioF() - 0.001);
+    const int side = BoardSide * cell;
     bool stretched = false;
     {
         // JPEG and PNG files are stretched while they are read, so the scaling below finds them
         // done; the other formats come whole.
-        const DecodedPicture picture = DecodePicture(fileName, {&ScaledPictureSize});
+        const DecodedPicture picture = DecodePicture(
+            fileName,
+            {[side](int width, int height) { return ScaledPictureSizeFor(width, height, side); }});
         stretched = picture.stretched;
         WorkBitmap->SetSizeAndDraw(picture.size, picture.image);
         if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
@@ -383,32 +404,32 @@ void TForm1::LoadPictureFile(const QString& fileName)
     // A picture too large to scale goes on at its own size.
     if (!stretched)
         if (const std::optional<QSize> scaled =
-                ScaledPictureSize(WorkBitmap->Width(), WorkBitmap->Height()))
+                ScaledPictureSizeFor(WorkBitmap->Width(), WorkBitmap->Height(), side))
             ResizeBitmap(*WorkBitmap, scaled->width(), scaled->height());
     TBitmap& preview = ui->Image1->Picture();
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
-    const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()});
-    WorkBitmap->SetSize(BoardPictureSide, BoardPictureSide);
-    WorkBitmap->Canvas().CopyRect(QRect(0, 0, BoardPictureSide, BoardPictureSide), preview.Canvas(),
-                                  square);
+    const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()}, side);
+    WorkBitmap->SetSize(side, side);
+    WorkBitmap->Canvas().CopyRect(QRect(0, 0, side, side), preview.Canvas(), square);
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
 
-    FBoard.ChangePicture([this] { CutLoadedPicture(); });
+    FBoard.ChangePicture([this, cell] { CutLoadedPicture(cell); });
 }
 
-void TForm1::CutLoadedPicture()
+void TForm1::CutLoadedPicture(int cell)
 {
     TBitmap tile;
     tile.SetPixelFormat24();
-    tile.SetWidth(CellSize);
-    tile.SetHeight(CellSize);
+    tile.SetWidth(cell);
+    tile.SetHeight(cell);
+    tile.SetDevicePixelRatio(static_cast<qreal>(cell) / CellSize);
     for (int column = 0; column < BoardSide; ++column)
         for (int row = 0; row < BoardSide; ++row) {
-            tile.Canvas().CopyRect(QRect(0, 0, CellSize, CellSize), WorkBitmap->Canvas(),
-                                   QRect(CellSize * column, CellSize * row, CellSize, CellSize));
+            tile.Canvas().CopyRect(QRect(0, 0, cell, cell), WorkBitmap->Canvas(),
+                                   QRect(cell * column, cell * row, cell, cell));
             TileControl(BoardSide * row + column + 1).setBitmap(&tile);
         }
 }

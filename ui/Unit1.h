@@ -94,9 +94,12 @@ protected:
 private:
     void FillPictureList();
     void ShowBuiltInPicture();
-    void CutLoadedPicture();
+    void CutLoadedPicture(int cell);
     // Tells assistive technology what just happened on the board.
     void Announce(const QString& news);
+    // The stores of the pictures at the resolution of the window's screen.
+    const TImageList& ScreenTiles() const;
+    const TImageList& ScreenPreviews() const;
 
     std::unique_ptr<Ui::TForm1> ui;
     // Tile t is shown by Tiles[t - 1], the control Paneles<t>.
@@ -107,6 +110,9 @@ private:
     TOpenPictureDialog* OpenPictureDialog1;
     TImageList ImageList1;
     TImageList ImageList2;
+    // The same pictures for screens of a device pixel ratio above 1.
+    TImageList HighDensityTiles;
+    TImageList HighDensityPreviews;
     ClockRandomSource Random;
     PuzzleBoard FBoard;
     // The picture list's thumbnails, one per row. They and WorkBitmap live as long as the

@@ -179,52 +179,55 @@ const HostileCase Cases[] = {
      "Cannot read empty.tga: the file is empty."},
     {"truncated.png",
      [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "whole.png").left(400); },
-     "Cannot read truncated.png: the file is cut short"},
+     "Cannot read truncated.png: the file is damaged or cut short in its picture data."},
     {"truncated.psd",
      [](const QTemporaryDir& dir) { return Converted(dir, "PSD", "whole.psd").left(100); },
-     "Cannot read truncated.psd: improper image header"},
+     "Cannot read truncated.psd: the file is damaged or cut short in its picture data."},
     {"truncated.emf",
      [](const QTemporaryDir&) {
          return QuadrantEmf({64, 48}, {64, 48}, Colours).left(60);
      },
      "Cannot read truncated.emf: the metafile is cut short or damaged"},
     {"noise.jpg", [](const QTemporaryDir&) { return Noise; },
-     "Cannot read noise.jpg: Not a JPEG file: starts with 0x9f 0xeb"},
+     "Cannot read noise.jpg: it is not a JPEG picture."},
     {"noise.tga", [](const QTemporaryDir&) { return Noise; },
-     "Cannot read noise.tga: improper image header"},
+     "Cannot read noise.tga: the file is damaged or cut short in its header."},
     {"noise.jp2", [](const QTemporaryDir&) { return Noise; },
-     "Cannot read noise.jp2: Malformed JP2 file format: first box must be JPEG 2000 signature "
-     "box"},
+     "Cannot read noise.jp2: it is not a JPEG 2000 picture."},
     {"noise.wmf", [](const QTemporaryDir&) { return Noise; },
-     "Cannot read noise.wmf: failed to scan file"},
+     "Cannot read noise.wmf: it is not a Windows metafile picture."},
     {"noise.emf", [](const QTemporaryDir&) { return Noise; },
      "Cannot read noise.emf: not an enhanced metafile"},
     {"png-inside.jpg", [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "a.png"); },
-     "Cannot read png-inside.jpg: Not a JPEG file: starts with 0x89 0x50"},
+     "Cannot read png-inside.jpg: it is not a JPEG picture."},
     {"png-inside.psd", [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "a.png"); },
-     "Cannot read png-inside.psd: improper image header"},
+     "Cannot read png-inside.psd: it is not a Photoshop picture."},
     {"jpeg-inside.png", [](const QTemporaryDir& dir) { return Converted(dir, "JPEG", "a.jpg"); },
-     "Cannot read jpeg-inside.png: Not a PNG file"},
+     "Cannot read jpeg-inside.png: it is not a PNG picture."},
     {"huge.png",
      [](const QTemporaryDir& dir) {
          return PngDeclaring(Converted(dir, "PNG", "a.png"), 20'000, 20'000);
      },
-     "huge.png is too large: 20000 x 20000 pixels; at most 100 megapixels can be loaded."},
+     "Cannot read huge.png: the picture is too large: 20000 x 20000 pixels; at most 100 megapixels "
+     "can be loaded."},
     {"huge.jpg",
      [](const QTemporaryDir& dir) {
          return JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 65'000, 65'000);
      },
-     "huge.jpg is too large: 65000 x 65000 pixels; at most 100 megapixels can be loaded."},
+     "Cannot read huge.jpg: the picture is too large: 65000 x 65000 pixels; at most 100 megapixels "
+     "can be loaded."},
     {"huge.tga", [](const QTemporaryDir&) { return TgaDeclaring(65'535, 65'535); },
-     "huge.tga is too large: 65535 x 65535 pixels; at most 100 megapixels can be loaded."},
+     "Cannot read huge.tga: the picture is too large: 65535 x 65535 pixels; at most 100 megapixels "
+     "can be loaded."},
     {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(12'000, 12'000); },
-     "huge.psd is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
-    {"wider-than-imagemagick-takes.psd",
-     [](const QTemporaryDir&) { return PsdDeclaring(30'000, 1'000); },
-     "Cannot read wider-than-imagemagick-takes.psd: the picture is wider or taller than the 16000 "
-     "pixels that the ImageMagick decoder takes"},
+     "Cannot read huge.psd: the picture is too large: 12000 x 12000 pixels; at most 100 megapixels "
+     "can be loaded."},
+    // Wider than ImageMagick's system policy admits, but within the program's own limit.
+    {"wide-header-only.psd", [](const QTemporaryDir&) { return PsdDeclaring(20'000, 100); },
+     "Cannot read wide-header-only.psd: the file is damaged or cut short in its picture data."},
     {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(12'000, 12'000); },
-     "huge.bmp is too large: 12000 x 12000 pixels; at most 100 megapixels can be loaded."},
+     "Cannot read huge.bmp: the picture is too large: 12000 x 12000 pixels; at most 100 megapixels "
+     "can be loaded."},
     {"huge.mng",
      [](const QTemporaryDir&) {
          return BigEndian([](QDataStream& out) {
@@ -235,17 +238,20 @@ const HostileCase Cases[] = {
                  << quint32(0) << quint32(0) << quint32(0);
          });
      },
-     "huge.mng is too large: 20000 x 20000 pixels; at most 100 megapixels can be loaded."},
+     "Cannot read huge.mng: the picture is too large: 20000 x 20000 pixels; at most 100 megapixels "
+     "can be loaded."},
     {"huge.emf",
      [](const QTemporaryDir&) {
          return QuadrantEmf({64, 48}, {200'000, 100'000}, Colours);
      },
-     "huge.emf is too large: 200000 x 100000 pixels; at most 100 megapixels can be loaded."},
+     "Cannot read huge.emf: the picture is too large: 200000 x 100000 pixels; at most 100 "
+     "megapixels can be loaded."},
     {"huge.wmf",
      [](const QTemporaryDir&) {
          return QuadrantWmf({30'000, 30'000}, Colours, 1);
      },
-     "huge.wmf is too large: 2880000 x 2880000 pixels; at most 100 megapixels can be loaded."},
+     "Cannot read huge.wmf: the picture is too large: 2880000 x 2880000 pixels; at most 100 "
+     "megapixels can be loaded."},
 };
 
 TEST_P(HostileFileTest, LeavesNoMemoryBehind)
@@ -357,15 +363,17 @@ const BudgetCase BudgetCases[] = {
      },
      "Cannot read 10000-scans.jpg: the JPEG file has more than 100 progressive scans"},
     {"huge-text-chunk.png", [](const QTemporaryDir&) { return PngWithHugeTextChunk(); },
-     "Cannot read huge-text-chunk.png: the file is cut short"},
+     "Cannot read huge-text-chunk.png: the file is damaged or cut short in its header."},
     {"huge-text-chunk.ico",
      [](const QTemporaryDir&) { return IcoHoldingPng(PngWithHugeTextChunk()); },
      "Cannot read huge-text-chunk.ico: an image inside the file is cut short or damaged"},
     {"inner-14000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 14'000); },
-     "inner-14000.mng is too large: 14000 x 14000 pixels; at most 100 megapixels can be "
+     "Cannot read inner-14000.mng: the picture is too large: 14000 x 14000 pixels; at most 100 "
+     "megapixels can be "
      "loaded."},
     {"inner-30000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 30'000); },
-     "inner-30000.mng is too large: 30000 x 30000 pixels; at most 100 megapixels can be "
+     "Cannot read inner-30000.mng: the picture is too large: 30000 x 30000 pixels; at most 100 "
+     "megapixels can be "
      "loaded."},
     {"10x2000000.tif",
      [](const QTemporaryDir&) {
@@ -392,13 +400,12 @@ const BudgetCase BudgetCases[] = {
      [](const QTemporaryDir&) {
          return DdsHeaderOnly({8192, 8192});
      },
-     "Cannot read header-only.dds: the picture needs more than the 256 MB of memory that the "
-     "ImageMagick decoder may use"},
+     "Cannot read header-only.dds: the file is damaged or cut short in its picture data."},
     {"header-only-small.dds",
      [](const QTemporaryDir&) {
          return DdsHeaderOnly({2048, 2048});
      },
-     "Cannot read header-only-small.dds: the file holds no picture"},
+     "Cannot read header-only-small.dds: the file is damaged or cut short in its picture data."},
 };
 
 TEST_P(BoundedFileTest, LeavesNoMemoryBehind)
@@ -494,21 +501,25 @@ TEST(StreamedLoad, RefusesAFileJustOverEachLimitNamingTheLimit)
                         }));
 
     EXPECT_EQ(refusal("over.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'001)),
-              "over.jpg is too large: 40000 x 25001 pixels; at most 1000 megapixels can be "
+              "Cannot read over.jpg: the picture is too large: 40000 x 25001 pixels; at most 1000 "
+              "megapixels can be "
               "loaded.");
     EXPECT_EQ(refusal("under.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'000))
                   .find("too large"),
               std::string::npos);
     EXPECT_EQ(refusal("over.png", PngDeclaring(monoPng, 40'000, 25'001)),
-              "over.png is too large: 40000 x 25001 pixels; at most 1000 megapixels can be "
+              "Cannot read over.png: the picture is too large: 40000 x 25001 pixels; at most 1000 "
+              "megapixels can be "
               "loaded.");
     // Sixteen-bit RGBA inflates to 8 bytes a pixel: a small file would take minutes to read.
     EXPECT_EQ(refusal("bomb.png", PngDeclaring(Converted(dir, "PNG64", "d.png"), 20'000, 18'751)),
-              "bomb.png is too large: 20000 x 18751 pixels hold 3000160 KB of picture data; at "
+              "Cannot read bomb.png: the picture is too large: 20000 x 18751 pixels hold 3000160 "
+              "KB of picture data; at "
               "most 3000000 KB can be read.");
     // A progressive JPEG keeps the whole picture's coefficients while it is read.
     EXPECT_EQ(refusal("progressive.jpg", progressive),
-              "progressive.jpg is too large: 10001 x 10000 pixels; at most 100 megapixels can be "
+              "Cannot read progressive.jpg: the picture is too large: 10001 x 10000 pixels; at "
+              "most 100 megapixels can be "
               "loaded.");
 }
 

@@ -21,6 +21,8 @@ depends=$("$dpkg_deb" --field "$deb" Depends)
 for needed in libqt6widgets6 libc6 emf2svg qt6-image-formats-plugins libqt6svg6 libmagickcore-6.q16-6-extra; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+recommends=$("$dpkg_deb" --field "$deb" Recommends)
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 [ "$("$dpkg_deb" --field "$deb" Package)" = tavolux ] || fail "package name"
 [ "$("$dpkg_deb" --field "$deb" Version)" = "$version" ] || fail "version"
 

@@ -1,0 +1,476 @@
+#include "imaging/PictureError.h"
+#include "imaging/PictureLoader.h"
+#include "tests/imaging/FixtureTools.h"
+
+#include <QDataStream>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+
+namespace tavolux::test {
+namespace {
+
+// Pictures as other programs write them, each made at test time in a folder of its own.
+class Files
+{
+public:
+    QString Path(const QString& name) const { return FDir.filePath(name); }
+
+    // ImageMagick's convert with the given arguments, writing `name` last, with the given coder
+    // when the name's extension is not the coder's.
+    QString Convert(const QString& name, const QStringList& arguments,
+                    const QString& coder = {}) const
+    {
+        const QString output = coder.isEmpty() ? Path(name) : coder + ':' + Path(name);
+        RunTool(QStringLiteral(MAGICK_CONVERT), QStringList(arguments) << output);
+        return Path(name);
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        WriteFile(Path(name), bytes);
+        return Path(name);
+    }
+
+    // libtiff's tiffset: sets (or with an empty value unsets) one tag of a TIFF file; a tag of
+    // several values takes their count and the values, separated by spaces.
+    QString SetTag(const QString& path, const QString& tag, const QString& value) const
+    {
+        RunTool("tiffset", value.isEmpty()
+                               ? QStringList{"-u", tag, path}
+                               : QStringList{"-s", tag} + value.split(' ') + QStringList{path});
+        return path;
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+// A 4 x 2 TGA of 8 grey and 8 alpha bits a pixel: the left half grey 200, the right half grey 50,
+// the lower row half transparent. The rows are stored bottom-up, as in most TGA files.
+QByteArray GreyAlphaTga(bool rle)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint8(0) << quint8(0) << quint8(rle ? 11 : 3) << quint16(0) << quint16(0) << quint8(0)
+        << quint16(0) << quint16(0) << quint16(4) << quint16(2) << quint8(16) << quint8(8);
+    for (const quint8 alpha : {quint8(128), quint8(255)}) {
+        if (rle)
+            out << quint8(0x81) << quint8(200) << alpha << quint8(0x01) << quint8(50) << alpha
+                << quint8(50) << alpha;
+        else
+            for (const quint8 grey : {200, 200, 50, 50})
+                out << grey << alpha;
+    }
+    return bytes;
+}
+
+// An 8 x 8 CMYK JPEG of red without Adobe's APP14 marker, its inks stored inverted as in every
+// CMYK JPEG, written by libjpeg as some programs write them (ImageMagick always adds the marker).
+QString CmykJpegWithoutAdobeMarker(const Files& f)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 8;
+    info.image_height = 8;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    info.write_Adobe_marker = FALSE;
+    jpeg_start_compress(&info, TRUE);
+    // Red: no cyan, full magenta and yellow, no black; stored as 255 less the ink.
+    std::array<JSAMPLE, 8 * 4> row{};
+    for (size_t x = 0; x < 8; ++x)
+        std::copy_n(std::array<JSAMPLE, 4>{255, 0, 0, 255}.begin(), 4, row.begin() + 4 * x);
+    JSAMPROW rows[1] = {row.data()};
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return f.Write("cmyk-without-marker.jpg", bytes);
+}
+
+// A DDS file with the DX10 header, of the given DXGI format, holding `pixels` as they are stored.
+QByteArray Dx10Dds(quint32 format, QSize size, const QByteArray& pixels)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("DDS ", 4);
+    out << quint32(124) << quint32(0x1007) << quint32(size.height()) << quint32(size.width())
+        << quint32(0) << quint32(0) << quint32(1);
+    for (int i = 0; i < 11; ++i)
+        out << quint32(0);
+    out << quint32(32) << quint32(0x4);
+    out.writeRawData("DX10", 4);
+    for (int i = 0; i < 5; ++i)
+        out << quint32(0);
+    out << quint32(0x1000) << quint32(0) << quint32(0) << quint32(0) << quint32(0);
+    out << format << quint32(3) << quint32(0) << quint32(1) << quint32(0);
+    return bytes + pixels;
+}
+
+QByteArray Hex(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+// A BC1 colour block: red ends (RGB 565 F800) and blue (001F), the bottom row blue.
+const char* const RedBlueBc1 = "00f81f0000000055";
+// A BC4 channel block: both ends 200, every index 0.
+const char* const Channel200 = "c8c8000000000000";
+
+struct ColourCase
+{
+    const char* name;
+    std::function<QString(const Files&)> make;
+    QSize size;
+    std::vector<std::pair<QPoint, QColor>> pixels;
+    int tolerance = 0;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RealFileColours : public testing::TestWithParam<ColourCase>
+{
+};
+
+TEST_P(RealFileColours, ShowTheColoursOtherReadersShow)
+{
+    const ColourCase& c = GetParam();
+    const Files files;
+    const QString path = c.make(files);
+    ASSERT_FALSE(HasFatalFailure());
+    QImage picture;
+    try {
+        picture = LoadPicture(path);
+    } catch (const PictureError& error) {
+        FAIL() << error.what();
+    }
+    ASSERT_EQ(picture.size(), c.size);
+    for (const auto& [point, wanted] : c.pixels) {
+        const QColor actual = picture.pixelColor(point);
+        EXPECT_NEAR(actual.red(), wanted.red(), c.tolerance) << point.x() << "," << point.y();
+        EXPECT_NEAR(actual.green(), wanted.green(), c.tolerance) << point.x() << "," << point.y();
+        EXPECT_NEAR(actual.blue(), wanted.blue(), c.tolerance) << point.x() << "," << point.y();
+    }
+}
+
+const QColor Grey200(200, 200, 200);
+const QColor Grey50(50, 50, 50);
+
+const ColourCase ColourCases[] = {
+    {"grey-alpha.tga",
+     [](const Files& f) { return f.Write("grey-alpha.tga", GreyAlphaTga(false)); },
+     {4, 2},
+     {{{0, 0}, Grey200}, {{3, 0}, Grey50}, {{0, 1}, Grey200}, {{3, 1}, Grey50}}},
+    {"grey-alpha-rle.tga",
+     [](const Files& f) { return f.Write("grey-alpha-rle.tga", GreyAlphaTga(true)); },
+     {4, 2},
+     {{{0, 0}, Grey200}, {{3, 0}, Grey50}, {{0, 1}, Grey200}, {{3, 1}, Grey50}}},
+    // Fully transparent, but every pixel stores white.
+    {"unassociated-alpha.tif",
+     [](const Files& f) {
+         return f.Convert("unassociated-alpha.tif",
+                          {"-size", "8x8", "xc:white", "-alpha", "set", "-channel", "A",
+                           "-evaluate", "set", "0", "+channel", "-type", "TrueColorAlpha", "-depth",
+                           "8", "-define", "tiff:alpha=unassociated"});
+     },
+     {8, 8},
+     {{{0, 0}, Qt::white}, {{7, 7}, Qt::white}}},
+    // Without a white point tag, as most CIE L*a*b* files come.
+    {"lab.tif",
+     [](const Files& f) {
+         const QString path = f.Convert(
+             "lab.tif", {"-size", "8x8", "xc:white", "-colorspace", "Lab", "-depth", "16"});
+         return f.SetTag(path, "WhitePoint", {});
+     },
+     {8, 8},
+     {{{0, 0}, Qt::white}, {{7, 7}, Qt::white}},
+     1},
+    {"12-bit.tif",
+     [](const Files& f) {
+         return f.Convert("12-bit.tif", {"-size", "8x8", "xc:rgb(200,100,50)", "-depth", "12"});
+     },
+     {8, 8},
+     {{{0, 0}, QColor(200, 100, 50)}, {{7, 7}, QColor(200, 100, 50)}},
+     1},
+    {"12-bit-grey.tif",
+     [](const Files& f) {
+         return f.Convert("12-bit-grey.tif", {"-size", "8x8", "xc:rgb(200,200,200)", "-depth", "12",
+                                              "-type", "Grayscale"});
+     },
+     {8, 8},
+     {{{0, 0}, Grey200}, {{7, 7}, Grey200}},
+     1},
+    // One 64 x 64 tile holds the whole 10 x 6 picture.
+    {"large-tile.tif",
+     [](const Files& f) {
+         const QString strips = f.Convert(
+             "strips.tif", {"-size", "5x6", "xc:red", "-size", "5x6", "xc:blue", "+append"});
+         RunTool("tiffcp", {"-t", "-w", "64", "-l", "64", strips, f.Path("large-tile.tif")});
+         return f.Path("large-tile.tif");
+     },
+     {10, 6},
+     {{{0, 0}, Qt::red}, {{4, 5}, Qt::red}, {{5, 0}, Qt::blue}, {{9, 5}, Qt::blue}}},
+    {"separate-planes.tif",
+     [](const Files& f) {
+         return f.Convert("separate-planes.tif",
+                          {"-size", "6x4", "xc:rgb(10,20,30)", "-interlace", "Plane"});
+     },
+     {6, 4},
+     {{{0, 0}, QColor(10, 20, 30)}, {{5, 3}, QColor(10, 20, 30)}}},
+    {"cmyk-without-marker.jpg",
+     &CmykJpegWithoutAdobeMarker,
+     {8, 8},
+     {{{0, 0}, Qt::red}, {{7, 7}, Qt::red}},
+     8},
+    {"rgba.dds",
+     [](const Files& f) {
+         return f.Write("rgba.dds", Dx10Dds(28, {2, 1}, Hex("ff000080ffffff00")));
+     },
+     {2, 1},
+     {{{0, 0}, Qt::red}, {{1, 0}, Qt::white}}},
+    {"bgrx.dds",
+     [](const Files& f) {
+         return f.Write("bgrx.dds", Dx10Dds(88, {2, 1}, Hex("ff000000ffffff00")));
+     },
+     {2, 1},
+     {{{0, 0}, Qt::blue}, {{1, 0}, Qt::white}}},
+    {"bc1.dds",
+     [](const Files& f) {
+         return f.Write("bc1.dds", Dx10Dds(71, {4, 4}, Hex(RedBlueBc1)));
+     },
+     {4, 4},
+     {{{0, 0}, Qt::red}, {{3, 2}, Qt::red}, {{0, 3}, Qt::blue}}},
+    // 6 x 6 pixels take 2 x 2 blocks; the picture keeps 6 x 6 of them.
+    {"bc3.dds",
+     [](const Files& f) {
+         const QByteArray block = Hex("ffff000000000000") + Hex(RedBlueBc1);
+         return f.Write("bc3.dds", Dx10Dds(77, {6, 6}, block.repeated(4)));
+     },
+     {6, 6},
+     {{{0, 0}, Qt::red}, {{5, 0}, Qt::red}, {{0, 3}, Qt::blue}, {{5, 5}, Qt::red}}},
+    {"bc4.dds",
+     [](const Files& f) {
+         return f.Write("bc4.dds", Dx10Dds(80, {4, 4}, Hex(Channel200)));
+     },
+     {4, 4},
+     {{{0, 0}, QColor(200, 0, 0)}, {{3, 3}, QColor(200, 0, 0)}}},
+    {"bc5.dds",
+     [](const Files& f) {
+         return f.Write("bc5.dds", Dx10Dds(83, {4, 4}, Hex(Channel200) + Hex("6464000000000000")));
+     },
+     {4, 4},
+     {{{0, 0}, QColor(200, 100, 0)}, {{3, 3}, QColor(200, 100, 0)}}},
+    // The 16 x 16 entry comes first, the 128 x 96 one last.
+    {"several-sizes.ico",
+     [](const Files& f) {
+         return f.Convert("several-sizes.ico", {"-size", "16x16", "xc:black", "(", "-size", "64x48",
+                                                "xc:blue", ")", "(", "-size", "64x96", "xc:red",
+                                                "-size", "64x96", "xc:lime", "+append", ")"});
+     },
+     {128, 96},
+     {{{0, 0}, Qt::red}, {{127, 95}, Qt::green}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, RealFileColours, testing::ValuesIn(ColourCases),
+                         [](const testing::TestParamInfo<ColourCase>& info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .replace('.', '_')
+                                 .replace('-', '_')
+                                 .toStdString();
+                         });
+
+// Quadrants red, green / blue, yellow as stored; each orientation tag says how to turn them.
+TEST(RealFileOrientation, EveryTiffOrientationIsTurnedUpright)
+{
+    const Files files;
+    const QString base =
+        files.Convert("base.ppm", {"-size", "32x24", "xc:red", "xc:lime", "+append", "(", "-size",
+                                   "32x24", "xc:blue", "xc:yellow", "+append", ")", "-append"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QColor r(Qt::red), g(Qt::green), b(Qt::blue), y(Qt::yellow);
+    // Top left, top right, bottom left, bottom right of the upright picture.
+    const std::array<std::array<QColor, 4>, 8> upright{{
+        {r, g, b, y},
+        {g, r, y, b},
+        {y, b, g, r},
+        {b, y, r, g},
+        {r, b, g, y},
+        {b, r, y, g},
+        {y, g, b, r},
+        {g, y, r, b},
+    }};
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QString name = QStringLiteral("orientation-%1.tif").arg(orientation);
+        const QString path = files.Convert(name, {base});
+        files.SetTag(path, "Orientation", QString::number(orientation));
+        ASSERT_FALSE(HasFatalFailure());
+        const QImage picture = LoadPicture(path);
+        const QSize size = orientation <= 4 ? QSize(64, 48) : QSize(48, 64);
+        ASSERT_EQ(picture.size(), size) << orientation;
+        const int w = size.width();
+        const int h = size.height();
+        const std::array<QPoint, 4> corners{QPoint(1, 1), QPoint(w - 2, 1), QPoint(1, h - 2),
+                                            QPoint(w - 2, h - 2)};
+        for (size_t c = 0; c < 4; ++c)
+            EXPECT_EQ(picture.pixelColor(corners[c]), upright[size_t(orientation - 1)][c])
+                << "orientation " << orientation << ", corner " << c;
+    }
+}
+
+struct RefusalCase
+{
+    const char* name;
+    std::function<QString(const Files&)> make;
+    const char* reason; // after "Cannot read NAME: "
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RealFileRefusals : public testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(RealFileRefusals, SayWhyInPlainWords)
+{
+    const RefusalCase& c = GetParam();
+    const Files files;
+    const QString path = c.make(files);
+    ASSERT_FALSE(HasFatalFailure());
+    try {
+        LoadPicture(path);
+        ADD_FAILURE() << c.name << " was loaded";
+    } catch (const PictureError& error) {
+        EXPECT_EQ(error.what(),
+                  QStringLiteral("Cannot read %1: %2").arg(c.name, c.reason).toStdString());
+    }
+}
+
+// The first part of a picture that ImageMagick writes from a plasma pattern.
+std::function<QString(const Files&)> Cut(const char* name, const char* coder, double part)
+{
+    return [=](const Files& f) {
+        const QString whole =
+            f.Convert(QStringLiteral("whole-") + name,
+                      {"-size", "300x200", "plasma:fractal", "-seed", "7"}, coder);
+        const QByteArray bytes = ReadFile(whole);
+        return f.Write(name, bytes.left(qsizetype(double(bytes.size()) * part)));
+    };
+}
+
+std::function<QString(const Files&)> Bytes(const char* name, QByteArray bytes)
+{
+    return [=](const Files& f) { return f.Write(name, bytes); };
+}
+
+// A 1 x 1 grey TIFF of one 32-bit floating-point sample, as scientific programs write them
+// (ImageMagick's writer fails on it).
+QByteArray FloatTiff()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("II*\0", 4);
+    out << quint32(8);
+    const std::array<std::pair<quint16, quint32>, 8> tags{{{256, 1},   // width
+                                                           {257, 1},   // height
+                                                           {258, 32},  // bits per sample
+                                                           {262, 1},   // min is black
+                                                           {273, 110}, // strip offset
+                                                           {278, 1},   // rows per strip
+                                                           {279, 4},   // strip bytes
+                                                           {339, 3}}}; // floating point
+    out << quint16(tags.size());
+    for (const auto& [tag, value] : tags)
+        out << tag << quint16(tag == 273 || tag == 279 ? 4 : 3) << quint32(1) << value;
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out << quint32(0) << 0.5f;
+    return bytes;
+}
+
+const QByteArray Noise = QByteArray("\x13\x57\x9b\xdf\x02\x46\x8a\xce", 8).repeated(64);
+
+const RefusalCase RefusalCases[] = {
+    {"noise.tif", Bytes("noise.tif", Noise), "it is not a TIFF picture."},
+    {"header-only.tif", Bytes("header-only.tif", QByteArray("II*\0\x08\0\0\0", 8)),
+     "the file is damaged or cut short in its header."},
+    // ImageMagick writes the directory of tags after the pixels.
+    {"cut.tif", Cut("cut.tif", "TIFF", 0.5), "the file is damaged or cut short in its header."},
+    {"float.tif", Bytes("float.tif", FloatTiff()),
+     "this program does not read TIFF with floating-point samples."},
+    {"cut.pcx", Cut("cut.pcx", "PCX", 0.5),
+     "the file is damaged or cut short in its picture data."},
+    {"noise.pcx", Bytes("noise.pcx", Noise), "it is not a PCX picture."},
+    {"noise.gif", Bytes("noise.gif", Noise), "it is not a GIF picture."},
+    {"noise.bmp", Bytes("noise.bmp", Noise), "it is not a BMP picture."},
+    {"noise.ico", Bytes("noise.ico", Noise), "it is not a Windows icon picture."},
+    {"bc6h.dds", Bytes("bc6h.dds", Dx10Dds(95, {4, 4}, QByteArray(16, '\0'))),
+     "this program does not read DDS compressed with BC6H."},
+    {"cut-bc1.dds", Bytes("cut-bc1.dds", Dx10Dds(71, {8, 8}, Hex(RedBlueBc1))),
+     "the file is damaged or cut short in its picture data."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, RealFileRefusals, testing::ValuesIn(RefusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .replace('.', '_')
+                                 .replace('-', '_')
+                                 .toStdString();
+                         });
+
+// An uncompressed 24-bit TGA of one colour, rows top-down.
+QByteArray PlainTga(QSize size, QRgb colour)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint8(0) << quint8(0) << quint8(2) << quint16(0) << quint16(0) << quint8(0)
+        << quint16(0) << quint16(0) << quint16(size.width()) << quint16(size.height()) << quint8(24)
+        << quint8(0x20);
+    const char pixel[3] = {char(qBlue(colour)), char(qGreen(colour)), char(qRed(colour))};
+    bytes += QByteArray(pixel, 3).repeated(qsizetype(size.width()) * size.height());
+    return bytes;
+}
+
+// ImageMagick's system policy refuses pictures wider than 16,000 pixels or of more than 128 MB
+// of pixel cache; the program's own limit of 100 megapixels decides instead.
+TEST(RealFileSize, TgaWithinTheProgramsLimitLoads)
+{
+    const Files files;
+    const QRgb colour = qRgb(0x10, 0x20, 0x30);
+    for (const QSize size : {QSize(20'000, 100), QSize(7'746, 7'746)}) {
+        const QString path = files.Write("large.tga", PlainTga(size, colour));
+        ASSERT_FALSE(HasFatalFailure());
+        try {
+            const QImage picture = LoadPicture(path);
+            ASSERT_EQ(picture.size(), size);
+            EXPECT_EQ(picture.pixel(size.width() - 1, size.height() - 1), colour);
+        } catch (const PictureError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace tavolux::test

@@ -1,0 +1,58 @@
+#include "platform/Contrast.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavolux;
+
+TEST(Contrast, RatiosOfKnownPairs)
+{
+    EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+    EXPECT_NEAR(ContrastRatio(QColor(128, 128, 128), Qt::white), 3.95, 0.01);
+    EXPECT_NEAR(ContrastRatio(QColor(0, 0, 255), QColor(218, 173, 129)), 4.20, 0.01);
+    EXPECT_DOUBLE_EQ(ContrastRatio(QColor(10, 200, 30), QColor(10, 200, 30)), 1.0);
+}
+
+struct ReadableCase
+{
+    QColor Text;
+    QColor Background;
+    bool Lighter;
+};
+
+class ReadableOnTest : public testing::TestWithParam<ReadableCase>
+{
+};
+
+TEST_P(ReadableOnTest, ReachesTheRatioByTheSmallestStep)
+{
+    const ReadableCase& c = GetParam();
+    const QColor readable = ReadableOn(c.Text, c.Background);
+    EXPECT_GE(ContrastRatio(readable, c.Background), ReadableContrast);
+    EXPECT_EQ(readable.lightness() > c.Text.lightness(), c.Lighter);
+    // One step less would not do: the colour stays as close to the form's as it can.
+    if (readable != c.Text) {
+        const auto back = [](int moved, int original) {
+            return moved == original ? moved : moved + (moved < original ? 1 : -1);
+        };
+        const QColor lessMoved(back(readable.red(), c.Text.red()),
+                               back(readable.green(), c.Text.green()),
+                               back(readable.blue(), c.Text.blue()));
+        EXPECT_LT(ContrastRatio(lessMoved, c.Background), ReadableContrast);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contrast, ReadableOnTest,
+    testing::Values(ReadableCase{QColor(128, 128, 128), Qt::white, false},
+                    ReadableCase{QColor(128, 128, 128), QColor(42, 42, 42), true},
+                    ReadableCase{QColor(128, 128, 128), QColor(30, 30, 60), true},
+                    ReadableCase{QColor(0, 0, 255), QColor(218, 173, 129), false}));
+
+TEST(Contrast, ReadableColoursStayAsTheyAre)
+{
+    EXPECT_EQ(ReadableOn(Qt::black, QColor(243, 243, 243)), QColor(Qt::black));
+    EXPECT_EQ(ReadableOn(QColor(90, 90, 90), Qt::white), QColor(90, 90, 90));
+    EXPECT_EQ(ReadableOn(Qt::white, QColor(42, 42, 42)), QColor(Qt::white));
+}
