@@ -125,8 +125,8 @@ qint64 HeapGrowthOverLoads(const QString& path)
     return growth;
 }
 
-// The C library's per-thread caches may keep a few kilobytes more; a leak of 4 KB a load passes
-// this in four loads, one of 200 bytes in the hundred loads of a light file.
+// The C library's per-thread caches, where the tests leave them on, keep a few kilobytes more; a
+// leak of 4 KB a load passes this in four loads, one of 200 bytes in the loads of a light file.
 constexpr qint64 HeapGrowthAllowed = 16 * 1024;
 
 struct HostileCase
