@@ -85,9 +85,10 @@ Orientation OrientationOf(const Decompressor& reader)
 // Reads row by row, keeping the sampled pixels, and stops after the last sampled row.
 bool ReadSampledRows(Decompressor& reader, SampledPicture& sampled, int width, bool interlaced)
 {
+    // Made before the jump's target, so that the jump does not leave it behind.
+    std::vector<png_byte> line(png_get_rowbytes(reader.png, reader.info));
     if (setjmp(reader.errors.escape))
         return false;
-    std::vector<png_byte> line(png_get_rowbytes(reader.png, reader.info));
     const int height = sampled.StoredHeight();
     if (!interlaced) {
         for (int y = 0; y < height && sampled.NextRow(y) < height; ++y) {
