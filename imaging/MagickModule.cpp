@@ -76,6 +76,16 @@ MagickCore::MagickBooleanType WithinCpuBudget(const char*, MagickCore::MagickOff
                       .arg(PictureLimits::MagickCpuSeconds));
 }
 
+// The first frame's header. ImageMagick's PNM coder (PAM, PFM) loses its comment buffer (4 KB)
+// when a ping stops after the first frame; asked for every frame, it reads on through the pixels,
+// without keeping them, and frees it.
+void PingFirstFrame(Magick::Image& header, const Magick::Blob& blob, const char* coder)
+{
+    if (qstrcmp(coder, "PAM") == 0 || qstrcmp(coder, "PFM") == 0)
+        header.subRange(0);
+    header.ping(blob);
+}
+
 // A JPEG 2000 code stream may declare a picture of empty tiles, which the library decodes into
 // a full-size buffer of its own, beyond ImageMagick's bounds. Real pictures, even blank ones,
 // take at least a byte for every MaxJpeg2000PixelsPerByte pixels.
@@ -232,7 +242,7 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
     try {
         Magick::Image header;
         PrepareFirstFrame(header, coder, dotsPerInch);
-        header.ping(blob);
+        PingFirstFrame(header, blob, coder);
         PictureLimits::CheckDeclaredSize(header.columns(), header.rows(), fileName);
         CheckJpeg2000Density(coder, header.columns(), header.rows(), qint64(blob.length()),
                              fileName);

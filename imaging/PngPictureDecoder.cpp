@@ -83,10 +83,10 @@ Orientation OrientationOf(const Decompressor& reader)
 }
 
 // Reads row by row, keeping the sampled pixels, and stops after the last sampled row.
-// line holds one row; it is the caller's, since leaving by longjmp destroys nothing here.
-bool ReadSampledRows(Decompressor& reader, SampledPicture& sampled, int width, bool interlaced,
-                     std::vector<png_byte>& line)
+bool ReadSampledRows(Decompressor& reader, SampledPicture& sampled, int width, bool interlaced)
 {
+    // Made before the jump's target, so that the jump does not leave it behind.
+    std::vector<png_byte> line(png_get_rowbytes(reader.png, reader.info));
     if (setjmp(reader.errors.escape))
         return false;
     const int height = sampled.StoredHeight();
@@ -153,8 +153,7 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
     SampledPicture sampled(stored, orientation, plan,
                            alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
-    std::vector<png_byte> line(png_get_rowbytes(reader.png, reader.info));
-    if (!ReadSampledRows(reader, sampled, int(width), interlaced, line))
+    if (!ReadSampledRows(reader, sampled, int(width), interlaced))
         throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
     QImage picture = sampled.Upright();
     const QSize size = picture.size();

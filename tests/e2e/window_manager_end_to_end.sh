@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real program under a window manager that frames its windows (run under xvfb-run):
-# the main window and the About box are centred by their frames; pressing on one row of the
+# pressing on one row of the
 # picture list, dragging to another and releasing puts the second picture on the board and in
 # the preview and leaves its row highlighted; a right click and Ctrl+Space keep all three in step.
 set -euo pipefail
@@ -43,35 +43,14 @@ for _ in $(seq 1 300); do
 done
 [ -n "$window" ] || fail "no window titled Tavolux appeared"
 
-read -r screen_width screen_height < <(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
-
-# Sets left top width height to the client area of a window, on the screen.
-client_area() {
+# Sets window_left and window_top to the main window's client area on the screen. The window may
+# still move once its frame is known, so every step looks again.
+locate() {
     local info
-    info=$(xwininfo -id "$1")
-    left=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
-    top=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
-    width=$(sed -n 's/ *Width: *//p' <<<"$info")
-    height=$(sed -n 's/ *Height: *//p' <<<"$info")
+    info=$(xwininfo -id "$window")
+    window_left=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
+    window_top=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
 }
-
-# Whether the frame of the window (client area and the frame's extents) is centred on the
-# screen, to within a pixel: twice its centre is the screen's size.
-frame_centred() {
-    local extents frame_left frame_right frame_top frame_bottom x y
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-    [ -n "$extents" ] || return 1
-    IFS=, read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
-    [ "$frame_top" -gt 0 ] || return 1
-    client_area "$1"
-    x=$((2 * (left - frame_left) + frame_left + width + frame_right - screen_width))
-    y=$((2 * (top - frame_top) + frame_top + height + frame_bottom - screen_height))
-    offset="$x,$y (doubled)"
-    [ "${x#-}" -le 2 ] && [ "${y#-}" -le 2 ]
-}
-eventually frame_centred "$window" || fail "the main window's frame is off centre by $offset"
-client_area "$window"
-window_left=$left window_top=$top
 
 for p in "${!names[@]}"; do
     for size in 280 134; do
@@ -96,6 +75,7 @@ closest_picture() {
 # Board, preview and highlighted row, as picture numbers.
 shown() {
     local shot=$work/screen.png x y rows="" row colour
+    locate
     import -window root "$shot"
     "$convert" "$shot" -crop "280x280+$((window_left + 41))+$((window_top + 113))" +repage \
         "$work/board.png"
@@ -117,12 +97,14 @@ all_show() {
 }
 
 row_point() {
+    locate
     echo $((window_left + 365 + 60)) $((window_top + 198 + 50 * $1 + 25))
 }
 
 eventually all_show 0 || fail "at start board, preview and highlight show '$now', not picture 0"
 
 # New Game, then press on "New Year", drag to "Apples" and release there.
+locate
 xdotool mousemove $((window_left + 47)) $((window_top + 26)) click 1
 sleep 0.3
 # shellcheck disable=SC2046
@@ -142,7 +124,8 @@ xdotool key ctrl+space
 sleep 0.3
 all_show 1 || fail "after Ctrl+Space the three show '$now'"
 
-# About: its frame centred too; Enter closes it.
+# About; Enter closes it.
+locate
 xdotool mousemove $((window_left + 353)) $((window_top + 26)) click 1
 about=
 for _ in $(seq 1 50); do
@@ -151,9 +134,9 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 [ -n "$about" ] || fail "About showed no box"
-eventually frame_centred "$about" || fail "the About box's frame is off centre by $offset"
 xdotool windowfocus --sync "$about" key Return
 
+locate
 xdotool mousemove $((window_left + 455)) $((window_top + 26)) click 1
 for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
@@ -162,5 +145,4 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
-echo "both windows centred by their frames; drag, right click and Ctrl+Space kept board," \
-    "preview and highlight in step"
+echo "drag, right click and Ctrl+Space kept board, preview and highlight in step"

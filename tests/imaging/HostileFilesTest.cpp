@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
@@ -94,6 +95,39 @@ QByteArray BmpDeclaring(qint32 width, qint32 height)
         out << quint32(0xffffffff) << quint32(0) << quint32(0) << quint32(0);
     });
 }
+
+// What repeated loads of a file leave on the heap, after the first few have done the decoders'
+// one-time set-up (ImageMagick's modules and caches, Qt's plugins). Allocators count exactly, so
+// a leak shows however busy the machine is. A heavy file gets fewer loads, at least ten.
+qint64 HeapGrowthOverLoads(const QString& path)
+{
+    const auto load = [&] {
+        try {
+            LoadPicture(path);
+        } catch (const PictureError&) {
+        }
+    };
+    constexpr int SetUpLoads = 5;
+    constexpr int Loads = 100;
+    constexpr double CpuSecondsForLoads = 3;
+    for (int i = 0; i < SetUpLoads; ++i)
+        load();
+    const ResourceUse use;
+    const qint64 before = HeapBytesInUse();
+    int loads = SetUpLoads;
+    while (loads < Loads && (loads < SetUpLoads + 10 || use.CpuSeconds() < CpuSecondsForLoads)) {
+        load();
+        ++loads;
+    }
+    const qint64 growth = HeapBytesInUse() - before;
+    std::cout << QFileInfo(path).fileName().toStdString() << ": " << growth << " bytes more after "
+              << loads - SetUpLoads << " loads\n";
+    return growth;
+}
+
+// The C library's per-thread caches, where the tests leave them on, keep a few kilobytes more; a
+// leak of 4 KB a load passes this in four loads, one of 200 bytes in the loads of a light file.
+constexpr qint64 HeapGrowthAllowed = 16 * 1024;
 
 struct HostileCase
 {
@@ -219,6 +253,16 @@ const HostileCase Cases[] = {
      "Cannot read huge.wmf: the picture is too large: 2880000 x 2880000 pixels; at most 100 "
      "megapixels can be loaded."},
 };
+
+TEST_P(HostileFileTest, LeavesNoMemoryBehind)
+{
+    const HostileCase& c = GetParam();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(c.name);
+    WriteFile(path, c.bytes(dir));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LT(HeapGrowthOverLoads(path), HeapGrowthAllowed);
+}
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<HostileCase>& info) {
@@ -364,6 +408,16 @@ const BudgetCase BudgetCases[] = {
      "Cannot read header-only-small.dds: the file is damaged or cut short in its picture data."},
 };
 
+TEST_P(BoundedFileTest, LeavesNoMemoryBehind)
+{
+    const BudgetCase& c = GetParam();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(c.name);
+    WriteFile(path, c.bytes(dir));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LT(HeapGrowthOverLoads(path), HeapGrowthAllowed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, BoundedFileTest, testing::ValuesIn(BudgetCases),
                          [](const testing::TestParamInfo<BudgetCase>& info) {
                              return QString::fromLatin1(info.param.name)
@@ -371,6 +425,18 @@ INSTANTIATE_TEST_SUITE_P(Files, BoundedFileTest, testing::ValuesIn(BudgetCases),
                                  .replace('-', '_')
                                  .toStdString();
                          });
+
+// Whole pictures leave nothing behind in ImageMagick's readers either; the tables above hold the
+// refused ones.
+TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
+{
+    const QTemporaryDir dir;
+    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "PSD", "JP2", "DDS"}) {
+        const QString name = QStringLiteral("plasma.") + QString::fromLatin1(coder).toLower();
+        WriteFile(dir.filePath(name), Converted(dir, coder, "converted"));
+        EXPECT_LT(HeapGrowthOverLoads(dir.filePath(name)), HeapGrowthAllowed) << coder;
+    }
+}
 
 TEST(LoadPicture, NamesAnUnknownOrMissingExtension)
 {

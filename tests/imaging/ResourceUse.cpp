@@ -2,7 +2,13 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <malloc.h>
 #include <sys/resource.h>
+
+#ifdef TAVOLUX_SANITIZED
+// The sanitizer runtime's own count (GCC ships no header that declares it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace tavolux::test {
 
@@ -51,6 +57,17 @@ double ResourceUse::CpuSeconds() const
 qint64 ResourceUse::PeakGrowthBytes() const
 {
     return StatusBytes("VmHWM") - FResidentAtStart;
+}
+
+// AddressSanitizer replaces the C library's allocator, whose counts then stay at zero.
+qint64 HeapBytesInUse()
+{
+#ifdef TAVOLUX_SANITIZED
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 } // namespace tavolux::test

@@ -20,4 +20,7 @@ private:
     qint64 FResidentAtStart;
 };
 
+// The bytes that the process has allocated and not yet freed, as its allocator counts them.
+qint64 HeapBytesInUse();
+
 } // namespace tavolux::test
