@@ -1,15 +1,21 @@
 #include "imaging/DdsPictureDecoder.h"
 
+#include "imaging/Bc6hBlock.h"
+#include "imaging/Bc7Block.h"
 #include "imaging/MagickPictureDecoder.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
 #include <QFile>
 #include <QtEndian>
+#include <qfloat16.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <span>
 
 namespace tavolux {
 
@@ -34,6 +40,9 @@ enum class Layout
     Bc3,
     Bc4,
     Bc5,
+    Bc6hUnsigned,
+    Bc6hSigned,
+    Bc7,
 };
 
 struct DxgiFormat
@@ -44,20 +53,21 @@ struct DxgiFormat
 };
 
 constexpr std::array Formats{
-    DxgiFormat{27, 29, Layout::Rgba}, DxgiFormat{70, 72, Layout::Bc1},
-    DxgiFormat{73, 75, Layout::Bc2},  DxgiFormat{76, 78, Layout::Bc3},
-    DxgiFormat{79, 80, Layout::Bc4},  DxgiFormat{82, 83, Layout::Bc5},
-    DxgiFormat{87, 87, Layout::Bgra}, DxgiFormat{88, 88, Layout::Bgrx},
-    DxgiFormat{90, 91, Layout::Bgra}, DxgiFormat{92, 93, Layout::Bgrx},
+    DxgiFormat{27, 29, Layout::Rgba},         DxgiFormat{70, 72, Layout::Bc1},
+    DxgiFormat{73, 75, Layout::Bc2},          DxgiFormat{76, 78, Layout::Bc3},
+    DxgiFormat{79, 80, Layout::Bc4},          DxgiFormat{82, 83, Layout::Bc5},
+    DxgiFormat{87, 87, Layout::Bgra},         DxgiFormat{88, 88, Layout::Bgrx},
+    DxgiFormat{90, 91, Layout::Bgra},         DxgiFormat{92, 93, Layout::Bgrx},
+    DxgiFormat{95, 95, Layout::Bc6hUnsigned}, DxgiFormat{96, 96, Layout::Bc6hSigned},
+    DxgiFormat{97, 99, Layout::Bc7},
 };
 
 // What the player reads for the DX10 formats that are refused.
 QString VariantName(quint32 format)
 {
-    if (format >= 94 && format <= 96)
-        return QStringLiteral("DDS compressed with BC6H");
-    if (format >= 97 && format <= 99)
-        return QStringLiteral("DDS compressed with BC7");
+    // Whether BC6H's values are signed changes how its blocks decode.
+    if (format == 94)
+        return QStringLiteral("DDS compressed with BC6H that does not say whether it is signed");
     if (format == 81 || format == 84)
         return QStringLiteral("DDS with signed BC4 or BC5 data");
     return QStringLiteral("DDS in DXGI format %1").arg(format);
@@ -139,8 +149,18 @@ std::array<int, 16> ChannelBlock(const uchar* block)
     return channel;
 }
 
+// A half float of BC6H's high dynamic range as 8 bits: 0 to 1 and no further, as a screen shows it.
+int HalfToByte(quint16 half)
+{
+    const float value = std::bit_cast<qfloat16>(half);
+    if (!(value > 0.0f))
+        return 0;
+    return int(std::lround(std::min(value, 1.0f) * 255.0f));
+}
+
 void DecodeBlock(Layout layout, const uchar* block, std::array<QRgb, 16>& pixels)
 {
+    const std::span<const uchar, 16> bytes(block, 16);
     switch (layout) {
     case Layout::Bc1:
         ColourBlock(block, true, pixels);
@@ -171,6 +191,20 @@ void DecodeBlock(Layout layout, const uchar* block, std::array<QRgb, 16>& pixels
         const std::array<int, 16> green = ChannelBlock(block + 8);
         for (int i = 0; i < 16; ++i)
             pixels[size_t(i)] = qRgb(red[size_t(i)], green[size_t(i)], 0);
+        return;
+    }
+    case Layout::Bc6hUnsigned:
+    case Layout::Bc6hSigned: {
+        const std::array<quint16, 48> rgb = DecodeBc6hBlock(bytes, layout == Layout::Bc6hSigned);
+        for (size_t i = 0; i < 16; ++i)
+            pixels[i] = qRgb(HalfToByte(rgb[3 * i]), HalfToByte(rgb[3 * i + 1]),
+                             HalfToByte(rgb[3 * i + 2]));
+        return;
+    }
+    case Layout::Bc7: {
+        const std::array<quint8, 64> rgba = DecodeBc7Block(bytes);
+        for (size_t i = 0; i < 16; ++i)
+            pixels[i] = qRgba(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]);
         return;
     }
     default:
