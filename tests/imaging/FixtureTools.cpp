@@ -1,5 +1,6 @@
 #include "tests/imaging/FixtureTools.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -34,6 +35,25 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
+}
+
+QByteArray Dx10Dds(quint32 format, QSize size, const QByteArray& pixels)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("DDS ", 4);
+    out << quint32(124) << quint32(0x1007) << quint32(size.height()) << quint32(size.width())
+        << quint32(0) << quint32(0) << quint32(1);
+    for (int i = 0; i < 11; ++i)
+        out << quint32(0);
+    out << quint32(32) << quint32(0x4);
+    out.writeRawData("DX10", 4);
+    for (int i = 0; i < 5; ++i)
+        out << quint32(0);
+    out << quint32(0x1000) << quint32(0) << quint32(0) << quint32(0) << quint32(0);
+    out << format << quint32(3) << quint32(0) << quint32(1) << quint32(0);
+    return bytes + pixels;
 }
 
 } // namespace tavolux::test

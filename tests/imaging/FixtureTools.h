@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -13,5 +14,8 @@ void RunTool(const QString& program, const QStringList& arguments, const QString
 
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+
+// A DDS file with the DX10 header, of the given DXGI format, holding `pixels` as they are stored.
+QByteArray Dx10Dds(quint32 format, QSize size, const QByteArray& pixels);
 
 } // namespace tavolux::test

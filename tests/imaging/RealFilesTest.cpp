@@ -103,26 +103,6 @@ QString CmykJpegWithoutAdobeMarker(const Files& f)
     return f.Write("cmyk-without-marker.jpg", bytes);
 }
 
-// A DDS file with the DX10 header, of the given DXGI format, holding `pixels` as they are stored.
-QByteArray Dx10Dds(quint32 format, QSize size, const QByteArray& pixels)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("DDS ", 4);
-    out << quint32(124) << quint32(0x1007) << quint32(size.height()) << quint32(size.width())
-        << quint32(0) << quint32(0) << quint32(1);
-    for (int i = 0; i < 11; ++i)
-        out << quint32(0);
-    out << quint32(32) << quint32(0x4);
-    out.writeRawData("DX10", 4);
-    for (int i = 0; i < 5; ++i)
-        out << quint32(0);
-    out << quint32(0x1000) << quint32(0) << quint32(0) << quint32(0) << quint32(0);
-    out << format << quint32(3) << quint32(0) << quint32(1) << quint32(0);
-    return bytes + pixels;
-}
-
 QByteArray Hex(const char* hex)
 {
     return QByteArray::fromHex(hex);
@@ -425,9 +405,14 @@ const RefusalCase RefusalCases[] = {
     {"noise.gif", Bytes("noise.gif", Noise), "it is not a GIF picture."},
     {"noise.bmp", Bytes("noise.bmp", Noise), "it is not a BMP picture."},
     {"noise.ico", Bytes("noise.ico", Noise), "it is not a Windows icon picture."},
-    {"bc6h.dds", Bytes("bc6h.dds", Dx10Dds(95, {4, 4}, QByteArray(16, '\0'))),
-     "this program does not read DDS compressed with BC6H."},
+    // Typeless BC6H: whether its values are signed, which changes how they decode, is not said.
+    {"bc6h-typeless.dds", Bytes("bc6h-typeless.dds", Dx10Dds(94, {4, 4}, QByteArray(16, '\0'))),
+     "this program does not read DDS compressed with BC6H that does not say whether it is "
+     "signed."},
     {"cut-bc1.dds", Bytes("cut-bc1.dds", Dx10Dds(71, {8, 8}, Hex(RedBlueBc1))),
+     "the file is damaged or cut short in its picture data."},
+    // Three of the four 16-byte blocks of an 8 x 8 picture.
+    {"cut-bc7.dds", Bytes("cut-bc7.dds", Dx10Dds(98, {8, 8}, QByteArray(48, '\x40'))),
      "the file is damaged or cut short in its picture data."},
 };
 
