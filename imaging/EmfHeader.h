@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+namespace tavolux {
+
+// What an enhanced metafile's header tells about the picture: its size at the metafile
+// resolution (from the frame, in 0.01 mm), the frame in the reference device's pixels relative to
+// the top-left of the bounds, and the width of the bounds (in device pixels) that the records'
+// drawing spans.
+struct EmfHeader
+{
+    QSize picture;
+    QRectF frame;
+    qint64 boundsWidth;
+};
+
+// Reads the header at the start of the file's bytes. Throws PictureError naming fileName when they
+// do not start with one, or when the picture is larger than the program's limits.
+EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName);
+
+} // namespace tavolux
