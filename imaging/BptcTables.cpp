@@ -9,6 +9,8 @@ namespace {
 
 using Partitions = std::array<std::array<std::uint8_t, 16>, 64>;
 
+// The subset of each pixel, row by row, for each partition number; BC6H uses the first 32 of the
+// two-subset ones.
 // clang-format off
 const Partitions TwoSubsets{{
     {0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1},

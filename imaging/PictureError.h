@@ -32,7 +32,7 @@ public:
         return CannotRead(fileName,
                           QStringLiteral("the file is damaged or cut short %1.").arg(where));
     }
-    // variant: "12-bit TIFF samples", "DDS compressed with BC6H".
+    // variant: "12-bit TIFF samples", "DDS with signed BC4 or BC5 data".
     static PictureError Unsupported(const QString& fileName, const QString& variant)
     {
         return CannotRead(fileName, QStringLiteral("this program does not read %1.").arg(variant));
