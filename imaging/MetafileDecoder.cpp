@@ -23,6 +23,14 @@ QByteArray ReadWhole(const QString& path, const QString& fileName)
     return file.readAll();
 }
 
+// A little-endian value at a place of the file; 0 past its end.
+template <typename Value> Value ValueAt(const QByteArray& bytes, qsizetype at)
+{
+    if (at < 0 || at > bytes.size() - qsizetype(sizeof(Value)))
+        return 0;
+    return qFromLittleEndian<Value>(bytes.constData() + at);
+}
+
 // Windows metafile records that only set state or define objects; all others may draw.
 bool IsWmfStateRecord(quint16 function)
 {
@@ -40,13 +48,12 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
 {
     constexpr qsizetype placeableBytes = 22;
     constexpr quint32 placeableKey = 0x9AC6CDD7;
-    const bool placeable =
-        wmf.size() >= placeableBytes && qFromLittleEndian<quint32>(wmf.constData()) == placeableKey;
+    const bool placeable = wmf.size() >= placeableBytes && ValueAt<quint32>(wmf, 0) == placeableKey;
     qint64 width = 0;
     qint64 height = 0;
     if (placeable) {
-        const auto word = [&](int at) { return qFromLittleEndian<qint16>(wmf.constData() + at); };
-        const int unitsPerInch = qFromLittleEndian<quint16>(wmf.constData() + 14);
+        const auto word = [&](int at) { return ValueAt<qint16>(wmf, at); };
+        const int unitsPerInch = ValueAt<quint16>(wmf, 14);
         if (unitsPerInch > 0) {
             width = qAbs(qint64(word(10)) - word(6)) * PictureLimits::MetafileDotsPerInch /
                     unitsPerInch;
@@ -60,8 +67,8 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
     qint64 records = 0;
     qint64 shapes = 0;
     while (record + 6 <= wmf.size()) {
-        const qint64 words = qFromLittleEndian<quint32>(wmf.constData() + record);
-        const quint16 function = qFromLittleEndian<quint16>(wmf.constData() + record + 4);
+        const qint64 words = ValueAt<quint32>(wmf, record);
+        const quint16 function = ValueAt<quint16>(wmf, record + 4);
         if (words < 3 || function == 0)
             break;
         if (++records > PictureLimits::MaxMetafileRecords)
