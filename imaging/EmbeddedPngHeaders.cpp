@@ -13,8 +13,7 @@ constexpr char PngSignature[] = "\x89PNG\r\n\x1A\n";
 
 [[noreturn]] void CutShort(const QString& fileName)
 {
-    throw PictureError::CannotRead(
-        fileName, QStringLiteral("an image inside the file is cut short or damaged"));
+    throw PictureError::Damaged(fileName, QStringLiteral("in one of its images"));
 }
 
 } // namespace

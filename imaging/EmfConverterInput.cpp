@@ -114,8 +114,7 @@ EmfConverterInput PrepareEmfForConverter(QByteArray emf, const QString& fileName
         const quint32 type = Read32(emf, record);
         const qint64 size = Read32(emf, record + 4);
         if (size < 8 || size % 4 != 0 || size > emf.size() - record)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the metafile is cut short or damaged"));
+            throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
         if (++records > PictureLimits::MaxMetafileRecords)
             throw PictureError::CannotRead(fileName,
                                            QStringLiteral("the metafile has more than %L1 records")

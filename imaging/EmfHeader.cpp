@@ -38,7 +38,7 @@ EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName)
         in >> side;
     in >> signature;
     if (in.status() != QDataStream::Ok || type != EmrHeader || signature != EmfSignature)
-        throw PictureError::CannotRead(fileName, QStringLiteral("not an enhanced metafile"));
+        throw PictureError::CannotRead(fileName, QStringLiteral("it is not an enhanced metafile"));
     for (quint32& value : skipped)
         in >> value;
     in >> handles >> reserved;

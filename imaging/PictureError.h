@@ -13,11 +13,12 @@ class PictureError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 
-    // "Cannot read NAME: reason", the form of every decoder's failure.
+    // "Cannot read NAME: reason.", the form of every decoder's failure.
     static PictureError CannotRead(const QString& fileName, const QString& reason)
     {
+        const QString sentence = reason.endsWith(u'.') ? reason : reason + u'.';
         return PictureError(
-            QStringLiteral("Cannot read %1: %2").arg(fileName, reason).toStdString());
+            QStringLiteral("Cannot read %1: %2").arg(fileName, sentence).toStdString());
     }
 
     // The reasons a player can act on, in plain words. typeName is what a player calls the

@@ -187,7 +187,7 @@ const HostileCase Cases[] = {
      [](const QTemporaryDir&) {
          return QuadrantEmf({64, 48}, {64, 48}, Colours).left(60);
      },
-     "Cannot read truncated.emf: the metafile is cut short or damaged"},
+     "Cannot read truncated.emf: the file is damaged or cut short in its records."},
     {"noise.jpg", [](const QTemporaryDir&) { return Noise; },
      "Cannot read noise.jpg: it is not a JPEG picture."},
     {"noise.tga", [](const QTemporaryDir&) { return Noise; },
@@ -197,7 +197,7 @@ const HostileCase Cases[] = {
     {"noise.wmf", [](const QTemporaryDir&) { return Noise; },
      "Cannot read noise.wmf: it is not a Windows metafile picture."},
     {"noise.emf", [](const QTemporaryDir&) { return Noise; },
-     "Cannot read noise.emf: not an enhanced metafile"},
+     "Cannot read noise.emf: it is not an enhanced metafile."},
     {"png-inside.jpg", [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "a.png"); },
      "Cannot read png-inside.jpg: it is not a JPEG picture."},
     {"png-inside.psd", [](const QTemporaryDir& dir) { return Converted(dir, "PNG", "a.png"); },
@@ -346,27 +346,27 @@ const BudgetCase BudgetCases[] = {
      nullptr},
     {"5000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 5000); },
      "Cannot read 5000-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
-     "pixels (at most 500)"},
+     "pixels (at most 500)."},
     {"370000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 370'000); },
-     "Cannot read 370000-rectangles.emf: the metafile has more than 100,000 records"},
+     "Cannot read 370000-rectangles.emf: the metafile has more than 100,000 records."},
     {"200-rectangles.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 200); },
      "Cannot read 200-rectangles.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
-     "pixels (at most 7)"},
+     "pixels (at most 7)."},
     {"2000-scans.jpg",
      [](const QTemporaryDir& dir) {
          return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 2000);
      },
-     "Cannot read 2000-scans.jpg: the JPEG file has more than 100 progressive scans"},
+     "Cannot read 2000-scans.jpg: the JPEG file has more than 100 progressive scans."},
     {"10000-scans.jpg",
      [](const QTemporaryDir& dir) {
          return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 10000);
      },
-     "Cannot read 10000-scans.jpg: the JPEG file has more than 100 progressive scans"},
+     "Cannot read 10000-scans.jpg: the JPEG file has more than 100 progressive scans."},
     {"huge-text-chunk.png", [](const QTemporaryDir&) { return PngWithHugeTextChunk(); },
      "Cannot read huge-text-chunk.png: the file is damaged or cut short in its header."},
     {"huge-text-chunk.ico",
      [](const QTemporaryDir&) { return IcoHoldingPng(PngWithHugeTextChunk()); },
-     "Cannot read huge-text-chunk.ico: an image inside the file is cut short or damaged"},
+     "Cannot read huge-text-chunk.ico: the file is damaged or cut short in one of its images."},
     {"inner-14000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 14'000); },
      "Cannot read inner-14000.mng: the picture is too large: 14000 x 14000 pixels; at most 100 "
      "megapixels can be "
@@ -390,7 +390,7 @@ const BudgetCase BudgetCases[] = {
          return J2kHeaderOnly({10'000, 10'000});
      },
      "Cannot read blank-100mp.j2k: the file is far too small to hold the 10000 x 10000 picture "
-     "it declares"},
+     "it declares."},
     {"blank-1mp.j2k",
      [](const QTemporaryDir&) {
          return J2kHeaderOnly({1'000, 1'000});
