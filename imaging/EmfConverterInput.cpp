@@ -1,7 +1,8 @@
 #include "imaging/EmfConverterInput.h"
 
+#include "imaging/EmfHeader.h"
+
 #include "imaging/PictureError.h"
-#include "imaging/PictureLimits.h"
 
 #include <QtEndian>
 
@@ -107,18 +108,12 @@ QString TextPlaceholder(qsizetype index, qsizetype length)
 
 EmfConverterInput PrepareEmfForConverter(QByteArray emf, const QString& fileName)
 {
+    CheckEmfRecords(emf, fileName);
     EmfConverterInput input;
-    qint64 records = 0;
     qsizetype record = 0;
     while (record + 8 <= emf.size()) {
         const quint32 type = Read32(emf, record);
         const qint64 size = Read32(emf, record + 4);
-        if (size < 8 || size % 4 != 0 || size > emf.size() - record)
-            throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
-        if (++records > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the metafile has more than %L1 records")
-                                               .arg(PictureLimits::MaxMetafileRecords));
 
         const auto scrub = [&](qsizetype at, int characterBytes) {
             const TextRun run = ReadTextRun(emf, record, qsizetype(size), at, characterBytes);

@@ -4,6 +4,7 @@
 #include "imaging/PictureLimits.h"
 
 #include <QDataStream>
+#include <QtEndian>
 #include <cmath>
 
 namespace tavolux {
@@ -66,6 +67,22 @@ EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName)
         QPointF(frame[2] * perHundredthX - bounds[0], frame[3] * perHundredthY - bounds[1]));
     return {QSize(static_cast<int>(width), static_cast<int>(height)), frameInSvg,
             qint64(bounds[2]) - bounds[0]};
+}
+
+void CheckEmfRecords(const QByteArray& emf, const QString& fileName)
+{
+    qint64 records = 0;
+    qsizetype record = 0;
+    while (record + 8 <= emf.size()) {
+        const qint64 size = qFromLittleEndian<quint32>(emf.constData() + record + 4);
+        if (size < 8 || size % 4 != 0 || size > emf.size() - record)
+            throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
+        if (++records > PictureLimits::MaxMetafileRecords)
+            throw PictureError::CannotRead(fileName,
+                                           QStringLiteral("the metafile has more than %L1 records")
+                                               .arg(PictureLimits::MaxMetafileRecords));
+        record += size;
+    }
 }
 
 } // namespace tavolux

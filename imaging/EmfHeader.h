@@ -22,4 +22,8 @@ struct EmfHeader
 // do not start with one, or when the picture is larger than the program's limits.
 EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName);
 
+// Walks the records: each must fit the file, and there are at most
+// PictureLimits::MaxMetafileRecords. Throws PictureError naming fileName otherwise.
+void CheckEmfRecords(const QByteArray& emf, const QString& fileName);
+
 } // namespace tavolux

@@ -100,6 +100,7 @@ DecodedPicture DecodeEmf(const QString& path, const QString& fileName, const Pic
 {
     const QByteArray emf = ReadWhole(path, fileName);
     const EmfHeader header = ReadEmfHeader(emf, fileName);
+    CheckEmfRecords(emf, fileName);
     const QSize size = header.picture;
     if (size.isEmpty())
         return {QImage(), size};
