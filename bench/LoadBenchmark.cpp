@@ -7,7 +7,7 @@
 
 #include "bench/DirectDecoders.h"
 #include "imaging/PicturePreview.h"
-#include "tests/imaging/MetafileWriter.h"
+#include "tests/support/MetafileWriter.h"
 #include "ui/Application.h"
 #include "ui/OpenPictureDialog.h"
 #include "ui/Unit1.h"

@@ -20,7 +20,12 @@ using PictureFile = std::unique_ptr<std::FILE, FileCloser>;
 // Opens a picture for a decoder that reads through the C library.
 inline PictureFile OpenPictureFile(const QString& path, const QString& fileName)
 {
+#ifdef _WIN32
+    // Windows' narrow names are in the system's code page, which cannot name every file.
+    PictureFile file(_wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb"));
+#else
     PictureFile file(std::fopen(QFile::encodeName(path).constData(), "rb"));
+#endif
     if (!file)
         throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened"));
     return file;

@@ -49,7 +49,12 @@ TiffFile Open(const QString& path, const QString& fileName)
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), &Quiet, nullptr);
     // No single buffer needs more than a picture of the largest size at 64 bits a pixel.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), PictureLimits::MaxPixels * 8);
+#ifdef _WIN32
+    // Windows' narrow names are in the system's code page, which cannot name every file.
+    TiffFile tiff(TIFFOpenWExt(reinterpret_cast<const wchar_t*>(path.utf16()), "r", options.get()));
+#else
     TiffFile tiff(TIFFOpenExt(QFile::encodeName(path).constData(), "r", options.get()));
+#endif
     if (!tiff)
         throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
     return tiff;

@@ -5,26 +5,8 @@
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$repo_root/build"
 
-missing_packages() {
-    local pkg
-    grep -v '^[[:space:]]*\(#\|$\)' "$repo_root/scripts/packages.txt" | while read -r pkg; do
-        dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' ||
-            echo "$pkg"
-    done
-}
-
-install_missing_packages() {
-    local missing
-    missing=$(missing_packages)
-    [ -z "$missing" ] && return 0
-    local as_root=(env DEBIAN_FRONTEND=noninteractive)
-    # sudo resets the environment, so the variable goes through env, after sudo.
-    [ "$(id -u)" -ne 0 ] && as_root=(sudo "${as_root[@]}")
-    echo "Installing: $(echo "$missing" | tr '\n' ' ')"
-    "${as_root[@]}" apt-get update -q
-    # shellcheck disable=SC2086 # one word per package
-    "${as_root[@]}" apt-get install -y -q --no-install-recommends $missing
-}
+# shellcheck source=scripts/packages.sh
+source "$repo_root/scripts/packages.sh"
 
 # Rebuilds of unchanged sources (a fresh clone, the sanitizer and fuzz builds) come from ccache.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$repo_root"
@@ -34,5 +16,5 @@ configure_and_build() {
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
 
-install_missing_packages
+install_package_list "$repo_root/scripts/packages.txt"
 configure_and_build

@@ -2,7 +2,7 @@
 #include "imaging/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HostileWriters.h"
-#include "tests/imaging/MetafileWriter.h"
+#include "tests/support/MetafileWriter.h"
 #include "tests/imaging/ResourceUse.h"
 
 #include <QDataStream>

@@ -2,7 +2,7 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
-#include "tests/imaging/MetafileWriter.h"
+#include "tests/support/MetafileWriter.h"
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>

@@ -1,7 +1,7 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/PictureError.h"
 #include "tests/imaging/FixtureTools.h"
-#include "tests/imaging/MetafileWriter.h"
+#include "tests/support/MetafileWriter.h"
 
 #include <QDir>
 #include <QTemporaryDir>

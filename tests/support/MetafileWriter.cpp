@@ -1,4 +1,4 @@
-#include "tests/imaging/MetafileWriter.h"
+#include "tests/support/MetafileWriter.h"
 
 #include <QBuffer>
 #include <QDataStream>

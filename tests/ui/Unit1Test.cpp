@@ -5,7 +5,7 @@
 #include "imaging/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "tests/imaging/FixtureTools.h"
-#include "tests/imaging/MetafileWriter.h"
+#include "tests/support/MetafileWriter.h"
 #include "tests/ui/ModalCloser.h"
 #include "ui/AboutUnit.h"
 #include "ui/Image.h"

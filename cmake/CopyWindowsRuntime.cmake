@@ -1,0 +1,58 @@
+# Puts beside the Windows program what it needs at run time: Qt's plugins that it loads (the
+# platforms, the style, the picture readers), and every DLL that the program, its module, the
+# tests and those plugins import, followed from their import tables through the SDK and the
+# compiler's runtime. Windows' own DLLs stay out.
+#
+# cmake -DDESTINATION=<folder> -DSDK=<prefix> -DOBJDUMP=<objdump> -DSEARCH=<folders;...>
+#       -DMODULES=<files;...> -P CopyWindowsRuntime.cmake
+# The executables are those in DESTINATION.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable DESTINATION SDK OBJDUMP)
+    if(NOT ${variable})
+        message(FATAL_ERROR "CopyWindowsRuntime.cmake needs ${variable}")
+    endif()
+endforeach()
+
+set(plugins)
+foreach(kind platforms styles imageformats)
+    file(GLOB kind_plugins ${SDK}/plugins/${kind}/*.dll)
+    file(MAKE_DIRECTORY ${DESTINATION}/${kind})
+    foreach(plugin IN LISTS kind_plugins)
+        file(COPY ${plugin} DESTINATION ${DESTINATION}/${kind})
+        get_filename_component(name ${plugin} NAME)
+        list(APPEND plugins ${DESTINATION}/${kind}/${name})
+    endforeach()
+endforeach()
+
+file(GLOB executables ${DESTINATION}/*.exe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
+file(GET_RUNTIME_DEPENDENCIES
+    EXECUTABLES ${executables}
+    MODULES ${MODULES} ${plugins}
+    DIRECTORIES ${SDK}/bin ${SEARCH}
+    RESOLVED_DEPENDENCIES_VAR resolved
+    UNRESOLVED_DEPENDENCIES_VAR unresolved
+    # Windows' own libraries and its API sets are on every Windows.
+    PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
+)
+foreach(dll IN LISTS resolved)
+    file(COPY ${dll} DESTINATION ${DESTINATION})
+endforeach()
+
+# What was not found must be Windows' own; anything else would be missing on the player's machine.
+set(windows_own
+    advapi32 authz bcrypt comctl32 comdlg32 crypt32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 gdiplus
+    imm32 kernel32 msvcrt mpr netapi32 ntdll ole32 oleaut32 rpcrt4 setupapi shcore shell32
+    shlwapi user32 userenv uxtheme version winmm winspool ws2_32 wtsapi32)
+foreach(dll IN LISTS unresolved)
+    string(TOLOWER ${dll} name)
+    string(REGEX REPLACE "\\.dll$" "" name ${name})
+    if(NOT name IN_LIST windows_own)
+        message(FATAL_ERROR "${dll}, which the program needs, is neither in the SDK nor Windows' own")
+    endif()
+endforeach()
+list(LENGTH resolved count)
+message(STATUS "Copied ${count} DLLs and the Qt plugins into ${DESTINATION}")
