@@ -33,7 +33,7 @@ class Input
 public:
     explicit Input(std::FILE* file) : FFile(file) {}
 
-    int Get() { return getc_unlocked(FFile); }
+    int Get() { return ReadByte(FFile); }
 
     // The next character that is neither blank nor in a comment ('#' to the end of the line).
     int NextSignificant()

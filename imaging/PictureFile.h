@@ -31,6 +31,16 @@ inline PictureFile OpenPictureFile(const QString& path, const QString& fileName)
     return file;
 }
 
+// The next byte of a file that only this thread reads, without the C library's locking, or EOF.
+inline int ReadByte(std::FILE* file)
+{
+#ifdef _WIN32
+    return _getc_nolock(file);
+#else
+    return getc_unlocked(file);
+#endif
+}
+
 // Whether the file begins with the signature of its format; false also when it cannot be read.
 inline bool StartsWith(const QString& path, const QByteArray& signature)
 {
