@@ -4,12 +4,12 @@
 // preview. Not a test: run it (it needs no display, but make_large_picture built beside it) and
 // read the figures.
 
+#include "bench/ProcessMemory.h"
 #include "ui/OpenPictureDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -30,23 +30,6 @@ namespace {
 constexpr int Runs = 7;
 // Long enough for the dialog to list its folder and paint itself before a file is selected.
 constexpr int SettleMs = 500;
-
-long StatusKilobytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-bool ResetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
 
 // Stops the clock when the preview is painted with a picture in it.
 class PaintWatch : public QObject
@@ -85,12 +68,13 @@ Preview RunDialog(const QString& path)
             auto* preview = fileDialog->findChild<QLabel*>(QStringLiteral("preview"));
             auto* model = fileDialog->findChild<QFileSystemModel*>();
             auto* list = fileDialog->findChild<QListView*>(QStringLiteral("listView"));
-            if (!preview || !model || !list || !model->index(path).isValid() || !ResetPeak()) {
+            if (!preview || !model || !list || !model->index(path).isValid() ||
+                !bench::ResetPeakResident()) {
                 fileDialog->reject();
                 return;
             }
             PaintWatch watch(*preview);
-            const long before = StatusKilobytes("VmRSS:");
+            const long before = bench::ResidentKilobytes();
             QElapsedTimer clock;
             clock.start();
             // As the player's click does: the list's current file changes.
@@ -99,7 +83,7 @@ Preview RunDialog(const QString& path)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             if (watch.Painted()) {
                 result.milliseconds = clock.nsecsElapsed() / 1e6;
-                result.peakKilobytes = StatusKilobytes("VmHWM:") - before;
+                result.peakKilobytes = bench::PeakResidentKilobytes() - before;
             }
             fileDialog->reject();
         });

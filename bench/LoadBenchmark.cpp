@@ -6,6 +6,7 @@
 // beside it) and read the figures; --strips measures only the thin strips and wide netpbm files.
 
 #include "bench/DirectDecoders.h"
+#include "bench/ProcessMemory.h"
 #include "imaging/PicturePreview.h"
 #include "tests/support/MetafileWriter.h"
 #include "ui/Application.h"
@@ -96,17 +97,6 @@ void Compare(const char* what, const Work& load, const char* yardstickName, cons
     std::fflush(stdout);
 }
 
-long StatusKilobytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
 // Run in a process of its own (the program started again with --peak), so that earlier runs
 // leave nothing behind: the time of one load and the rise of the resident set's high-water mark
 // during it. A load that is refused prints its message.
@@ -115,11 +105,9 @@ int PeakMemory(const QString& path, bool afterALoad)
     Window window;
     if (afterALoad)
         window.Load(path.section(u'|', 1));
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+    if (!bench::ResetPeakResident())
         return 1;
-    clear.close();
-    const long before = StatusKilobytes("VmRSS:");
+    const long before = bench::ResidentKilobytes();
     QString outcome = QStringLiteral("loaded");
     QElapsedTimer clock;
     clock.start();
@@ -129,7 +117,7 @@ int PeakMemory(const QString& path, bool afterALoad)
         outcome = QString::fromUtf8(error.what());
     }
     const double ms = clock.nsecsElapsed() / 1e6;
-    const long peak = StatusKilobytes("VmHWM:");
+    const long peak = bench::PeakResidentKilobytes();
     std::printf("  %-32s %8.1f ms  peak +%6.1f MB  %s\n",
                 qPrintable(QFileInfo(path.section(u'|', 0, 0)).fileName()), ms,
                 (peak - before) / 1024.0, qPrintable(outcome));
