@@ -10,6 +10,18 @@ get_filename_component(compiler_runtime_dir ${compiler_runtime} DIRECTORY)
 set(TAVOLUX_WINDOWS_RUNTIME_SEARCH
     ${compiler_runtime_dir} /usr/${TAVOLUX_MINGW_TRIPLET}/lib)
 
+# Cross-built programs that run during the build (the picture stores' cutter) and the tests run
+# under Wine, finding the SDK's and the compiler's DLLs through WINEPATH.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    find_program(TAVOLUX_WINE wine REQUIRED)
+    set(wine_path "${TAVOLUX_MINGW_SDK}/bin;${compiler_runtime_dir}")
+    file(WRITE ${PROJECT_BINARY_DIR}/wine-run
+        "#!/bin/sh\nWINEPATH='${wine_path}' exec '${TAVOLUX_WINE}' \"$@\"\n")
+    file(CHMOD ${PROJECT_BINARY_DIR}/wine-run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+endif()
+
 # Every executable and module target of the project, so that the copy runs once all are built.
 function(tavolux_binary_targets directory result)
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
