@@ -1034,8 +1034,10 @@ TEST_F(Form1Test, CancelledLoadImageLeavesTheGameRunning)
     EXPECT_FALSE(Tile(GapTile).isVisible());
     EXPECT_EQ(BoardPicture(), before);
     ASSERT_TRUE(Timer("Timer2").isActive());
+    // The clock may have ticked on its own while the dialog was open, as it does for the player.
+    const int seconds = Clock().section(u' ', 1, 1).toInt();
     Tick(Timer("Timer2"));
-    EXPECT_EQ(Clock(), "Time: 1 sec");
+    EXPECT_EQ(Clock(), QStringLiteral("Time: %1 sec").arg(seconds + 1));
 }
 
 // The command itself shows the error: nothing is left for the application's last resort.
