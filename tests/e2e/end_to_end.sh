@@ -9,79 +9,24 @@ program=$1
 make_large_picture=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-convert=/usr/bin/convert
-
-# The board's client area inside the window, and the board colour that shows in the gap.
-board_left=41
-board_top=113
-cell=70
-gap_colour='srgb(218,173,129)'
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/e2e/board_on_x11.sh
+source "$(dirname "$0")/board_on_x11.sh"
 
 "$program" &
 pid=$!
 
-window=
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Tavolux$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled Tavolux appeared"
+window=$(await 100 xdotool search --onlyvisible --name '^Tavolux$') ||
+    fail "no window titled Tavolux appeared"
 [ "$(xdotool getwindowname "$window")" = "Tavolux" ] || fail "wrong window title"
 sleep 0.5
 
-# Runs a check again and again for up to five seconds, until it passes: the program answers
-# within a frame or two, but a busy machine may delay it.
-eventually() {
-    for _ in $(seq 1 25); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-# Prints the cell (1 ... 16) that shows only the board colour, or nothing.
-gap_cell() {
-    local shot=$work/shot.png c x y colours colour
-    import -window "$window" "$shot"
-    for c in $(seq 1 16); do
-        x=$((board_left + cell * ((c - 1) % 4) + 5))
-        y=$((board_top + cell * ((c - 1) / 4) + 5))
-        read -r colours colour < <("$convert" "$shot" -crop 60x60+$x+$y +repage \
-            -format '%k %[pixel:p{0,0}]\n' info:)
-        if [ "$colours" = 1 ] && [ "$colour" = "$gap_colour" ]; then
-            echo "$c"
-        fi
-    done
-}
-
 [ -z "$(gap_cell)" ] || fail "the board shows a gap before New Game"
-
-one_gap() {
-    gap=$(gap_cell)
-    [ -n "$gap" ] && [ "$(echo "$gap" | wc -l)" = 1 ]
-}
-
 click 47 26
 eventually one_gap || fail "after New Game the board shows not exactly one gap: '$gap'"
 
-# A neighbour in the same row: the left one, or the right one from the first column.
-if [ $(((gap - 1) % 4)) -gt 0 ]; then neighbour=$((gap - 1)); else neighbour=$((gap + 1)); fi
-click $((board_left + cell * ((neighbour - 1) % 4) + 35)) $((board_top + cell * ((neighbour - 1) / 4) + 35))
-gap_moved() {
-    moved=$(gap_cell)
-    [ "$moved" = "$neighbour" ]
-}
-eventually gap_moved || fail "the gap went from $gap to '$moved', expected $neighbour"
+neighbour=$(row_neighbour "$gap")
+click_cell "$neighbour"
+eventually gap_in "$neighbour" || fail "the gap went from $gap to '$moved', expected $neighbour"
 
 # The keyboard: New Game (Alt+N) puts the focus on the board, where an arrow slides the tile on
 # its far side into the gap, so the gap goes the other way: Left moves it one cell right.
@@ -102,11 +47,7 @@ for arrow in Left Up Right Down; do
     Down) [ "$row" -gt 0 ] && expected=$((gap - 4)) || expected=$gap ;;
     esac
     xdotool key "$arrow"
-    keyed() {
-        moved=$(gap_cell)
-        [ "$moved" = "$expected" ]
-    }
-    eventually keyed || fail "$arrow moved the gap from $gap to '$moved', expected $expected"
+    eventually gap_in "$expected" || fail "$arrow moved the gap from $gap to '$moved', expected $expected"
     gap=$moved
 done
 
@@ -115,50 +56,13 @@ done
 picture=$work/quadrants.pcx
 "$convert" -size 200x200 xc:red xc:lime +append \( -size 200x200 xc:blue xc:yellow +append \) \
     -append "$picture"
-# Chooses a file in the Load Image dialog by typing its full name.
-load_image() {
-    click 251 26
-    dialog=
-    for _ in $(seq 1 50); do
-        dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" |
-            head -n 1) || true
-        [ -n "$dialog" ] && break
-        sleep 0.1
-    done
-    [ -n "$dialog" ] || fail "Load Image showed no dialog"
-    sleep 0.5
-    xdotool windowfocus --sync "$dialog"
-    xdotool type --delay 10 "$1"
-    xdotool key Return
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qvx "$window" || break
-        sleep 0.1
-    done
+# The program's visible windows other than the main one, such as its dialog.
+other_window() {
+    xdotool search --onlyvisible --pid "$pid" | grep -vx "$window"
 }
 load_image "$picture"
-# Every cell of the board, the gap's included, shows its quadrant's colour.
-board_shows_quadrants() {
-    local shot=$work/loaded.png c column row expected colours colour
-    import -window "$window" "$shot"
-    for c in $(seq 1 16); do
-        column=$(((c - 1) % 4))
-        row=$(((c - 1) / 4))
-        case $((row / 2))$((column / 2)) in
-        00) expected='srgb(255,0,0)' ;;
-        01) expected='srgb(0,255,0)' ;;
-        10) expected='srgb(0,0,255)' ;;
-        11) expected='srgb(255,255,0)' ;;
-        esac
-        read -r colours colour < <("$convert" "$shot" \
-            -crop 60x60+$((board_left + cell * column + 5))+$((board_top + cell * row + 5)) \
-            +repage -format '%k %[pixel:p{0,0}]\n' info:)
-        if [ "$colours" != 1 ] || [ "$colour" != "$expected" ]; then
-            mismatch="cell $c shows $colours colours from $colour, expected $expected"
-            return 1
-        fi
-    done
-}
-eventually board_shows_quadrants || fail "after Load Image $mismatch"
+eventually board_shows_quadrants "$red" "$green" "$blue" "$yellow" ||
+    fail "after Load Image $mismatch"
 
 # A 240-megapixel photo: its centred square is cut into sixteen cells of their own colours, one
 # per tile (make_large_picture's colours), each shown within JPEG's error.
