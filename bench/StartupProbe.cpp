@@ -2,7 +2,8 @@
 // mapped on the X display, and their resident memory one second after start. The programs are
 // run in turn, several rounds, so that both see the same machine load; medians are printed.
 //
-// Usage: startup_probe ROUNDS PROGRAM...
+// Usage: startup_probe ROUNDS [--with RUNNER] PROGRAM...
+// With a runner (such as wine), each program is started as RUNNER PROGRAM.
 #include <X11/Xlib.h>
 
 #include <signal.h>
@@ -58,13 +59,16 @@ bool WaitForMap(Display* display, Clock::time_point deadline)
     return false;
 }
 
-Sample RunOnce(Display* display, const char* program)
+Sample RunOnce(Display* display, const char* runner, const char* program)
 {
     XSync(display, True);
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program, program, static_cast<char*>(nullptr));
+        if (runner != nullptr)
+            execlp(runner, runner, program, static_cast<char*>(nullptr));
+        else
+            execl(program, program, static_cast<char*>(nullptr));
         std::perror(program);
         _exit(127);
     }
@@ -92,11 +96,14 @@ template <typename T> T Median(std::vector<T> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ROUNDS PROGRAM...\n", argv[0]);
+    const bool withRunner = argc > 3 && std::string(argv[2]) == "--with";
+    const int first = withRunner ? 4 : 2;
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: %s ROUNDS [--with RUNNER] PROGRAM...\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
+    const char* runner = withRunner ? argv[3] : nullptr;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "no X display\n");
@@ -104,11 +111,11 @@ int main(int argc, char* argv[])
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    const int programs = argc - 2;
+    const int programs = argc - first;
     std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(programs));
     for (int round = 0; round < rounds; ++round)
         for (int p = 0; p < programs; ++p)
-            samples[static_cast<std::size_t>(p)].push_back(RunOnce(display, argv[p + 2]));
+            samples[static_cast<std::size_t>(p)].push_back(RunOnce(display, runner, argv[p + first]));
 
     for (int p = 0; p < programs; ++p) {
         std::vector<double> times;
@@ -118,7 +125,7 @@ int main(int argc, char* argv[])
             memory.push_back(sample.ResidentKilobytes);
         }
         std::printf("%-40s median %7.1f ms to window (min %7.1f, max %7.1f), %6.1f MB resident\n",
-                    argv[p + 2], Median(times), *std::min_element(times.begin(), times.end()),
+                    argv[p + first], Median(times), *std::min_element(times.begin(), times.end()),
                     *std::max_element(times.begin(), times.end()), Median(memory) / 1024.0);
     }
     XCloseDisplay(display);
