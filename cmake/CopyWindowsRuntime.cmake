@@ -25,6 +25,18 @@ foreach(kind platforms styles imageformats)
     endforeach()
 endforeach()
 
+# Windows finds DLLs whatever the case of their names, and CMake looks for them by their names in
+# lower case; a folder of lower-case links to the SDK's DLLs lets it find the mixed-case ones.
+set(lower_case_dir ${CMAKE_CURRENT_BINARY_DIR}/windows-runtime-names)
+file(REMOVE_RECURSE ${lower_case_dir})
+file(MAKE_DIRECTORY ${lower_case_dir})
+file(GLOB sdk_dlls ${SDK}/bin/*.dll)
+foreach(dll IN LISTS sdk_dlls)
+    get_filename_component(name ${dll} NAME)
+    string(TOLOWER ${name} lower_name)
+    file(CREATE_LINK ${dll} ${lower_case_dir}/${lower_name} SYMBOLIC)
+endforeach()
+
 file(GLOB executables ${DESTINATION}/*.exe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
@@ -32,15 +44,27 @@ set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${OBJDUMP})
 file(GET_RUNTIME_DEPENDENCIES
     EXECUTABLES ${executables}
     MODULES ${MODULES} ${plugins}
-    DIRECTORIES ${SDK}/bin ${SEARCH}
+    DIRECTORIES ${lower_case_dir} ${SEARCH}
     RESOLVED_DEPENDENCIES_VAR resolved
     UNRESOLVED_DEPENDENCIES_VAR unresolved
+    CONFLICTING_DEPENDENCIES_PREFIX conflicting
     # Windows' own libraries and its API sets are on every Windows.
     PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
 )
-foreach(dll IN LISTS resolved)
-    file(COPY ${dll} DESTINATION ${DESTINATION})
+# A DLL copied by an earlier run lies beside the programs too; the copy is made again from the SDK.
+foreach(name IN LISTS conflicting_FILENAMES)
+    foreach(dll IN LISTS conflicting_${name})
+        get_filename_component(folder ${dll} DIRECTORY)
+        if(NOT folder STREQUAL DESTINATION)
+            list(APPEND resolved ${dll})
+        endif()
+    endforeach()
 endforeach()
+foreach(dll IN LISTS resolved)
+    file(REAL_PATH ${dll} file)
+    file(COPY ${file} DESTINATION ${DESTINATION})
+endforeach()
+file(REMOVE_RECURSE ${lower_case_dir})
 
 # What was not found must be Windows' own; anything else would be missing on the player's machine.
 set(windows_own

@@ -14,7 +14,7 @@ set(TAVOLUX_WINDOWS_RUNTIME_SEARCH
 # under Wine, finding the SDK's and the compiler's DLLs through WINEPATH.
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     find_program(TAVOLUX_WINE wine REQUIRED)
-    set(wine_path "${TAVOLUX_MINGW_SDK}/bin;${compiler_runtime_dir}")
+    set(wine_path "${TAVOLUX_MINGW_SDK}/bin;${TAVOLUX_WINDOWS_RUNTIME_SEARCH}")
     file(WRITE ${PROJECT_BINARY_DIR}/wine-run
         "#!/bin/sh\nWINEPATH='${wine_path}' exec '${TAVOLUX_WINE}' \"$@\"\n")
     file(CHMOD ${PROJECT_BINARY_DIR}/wine-run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE

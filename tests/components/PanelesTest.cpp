@@ -4,7 +4,10 @@
 #include "tests/components/TestPictures.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,6 +80,8 @@ public:
     explicit PaintCounter(QWidget& widget) : FWidget(widget)
     {
         widget.show();
+        if (!QTest::qWaitForWindowExposed(&widget))
+            ADD_FAILURE() << "the tile's window was never shown";
         Settle();
         widget.installEventFilter(this);
     }
@@ -98,10 +103,13 @@ public:
     }
 
 private:
+    // Windows delivers a widget's update on a timer of about one frame, so the events are run
+    // for a few frames rather than just once.
     static void Settle()
     {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
+        QEventLoop frames;
+        QTimer::singleShot(50, &frames, &QEventLoop::quit);
+        frames.exec();
     }
 
     QWidget& FWidget;

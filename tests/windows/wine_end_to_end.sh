@@ -43,8 +43,10 @@ eventually gap_in "$neighbour" || fail "the gap went from $gap to '$moved', expe
 # Three pictures whose quadrants differ, so that each load is seen to change the board.
 "$convert" -size 200x200 xc:blue xc:yellow +append \( -size 200x200 xc:red xc:lime +append \) \
     -append "$work/quadrants.png"
+# ImageMagick's own TGA writer stores top-down rows under a bottom-up header; netpbm's is right.
 "$convert" -size 200x200 xc:lime xc:red +append \( -size 200x200 xc:yellow xc:blue +append \) \
-    -append "$work/quadrants.tga"
+    -append "$work/tga-quadrants.ppm"
+ppmtotga -norle "$work/tga-quadrants.ppm" >"$work/quadrants.tga" 2>/dev/null
 wine "$write_metafile" 280 280 "$(windows_name "$work/quadrants.emf")"
 load_image "$(windows_name "$work/quadrants.png")"
 eventually board_shows_quadrants "$blue" "$yellow" "$red" "$green" ||
@@ -57,9 +59,10 @@ eventually board_shows_quadrants "$red" "$green" "$blue" "$yellow" ||
     fail "after loading the EMF $mismatch"
 
 click 353 26
-about=$(await 100 other_window) || fail "About showed no window"
+# The box opens on its OK button, so Enter closes it.
+about=$(await 100 xdotool search --onlyvisible --name '^About$') || fail "About showed no box"
 xdotool windowfocus --sync "$about"
-xdotool key Escape
+xdotool key Return
 await 100 no_other_window >/dev/null || fail "the About box did not close"
 
 click 455 26
