@@ -40,9 +40,14 @@ inline constexpr int MaxJpegScans = 100;
 // One chunk of a PNG file, or libjpeg's working memory: what a picture of MaxPixels needs.
 inline constexpr qint64 MaxPngChunkBytes = 8'000'000;
 inline constexpr qint64 MaxJpegMemoryBytes = MaxPixels * 3 * 2;
-// ImageMagick's coders: processor time for one file, and the pixel cache (16 bits a channel, four
+// ImageMagick's coders: processor time for one file (more in the tests' sanitized builds, where
+// the program's own part runs several times slower), and the pixel cache (16 bits a channel, four
 // channels), which is held in memory only, never in a file on disk.
+#ifdef TAVOLUX_SANITIZED
+inline constexpr int MagickCpuSeconds = 8;
+#else
 inline constexpr int MagickCpuSeconds = 3;
+#endif
 inline constexpr qint64 MagickCacheBytes = MaxPixels * 8;
 
 // Lets Qt's readers allocate a picture of MaxPixels, also at 64 bits per pixel. Idempotent.
