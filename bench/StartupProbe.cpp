@@ -115,7 +115,8 @@ int main(int argc, char* argv[])
     std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(programs));
     for (int round = 0; round < rounds; ++round)
         for (int p = 0; p < programs; ++p)
-            samples[static_cast<std::size_t>(p)].push_back(RunOnce(display, runner, argv[p + first]));
+            samples[static_cast<std::size_t>(p)].push_back(
+                RunOnce(display, runner, argv[p + first]));
 
     for (int p = 0; p < programs; ++p) {
         std::vector<double> times;
