@@ -4,8 +4,9 @@
 # compiler's runtime. Windows' own DLLs stay out.
 #
 # cmake -DDESTINATION=<folder> -DSDK=<prefix> -DOBJDUMP=<objdump> -DSEARCH=<folders;...>
-#       -DMODULES=<files;...> -P CopyWindowsRuntime.cmake
-# The executables are those in DESTINATION.
+#       -DMODULES=<files;...> [-DPLATFORMS=<plugin names;...>] -P CopyWindowsRuntime.cmake
+# The executables are those in DESTINATION. PLATFORMS narrows the platform plugins (all of them
+# otherwise: the tests use the offscreen one).
 cmake_minimum_required(VERSION 3.25)
 
 foreach(variable DESTINATION SDK OBJDUMP)
@@ -17,6 +18,10 @@ endforeach()
 set(plugins)
 foreach(kind platforms styles imageformats)
     file(GLOB kind_plugins ${SDK}/plugins/${kind}/*.dll)
+    if(kind STREQUAL "platforms" AND PLATFORMS)
+        list(TRANSFORM PLATFORMS REPLACE "(.+)" "${SDK}/plugins/platforms/\\1.dll"
+            OUTPUT_VARIABLE kind_plugins)
+    endif()
     file(MAKE_DIRECTORY ${DESTINATION}/${kind})
     foreach(plugin IN LISTS kind_plugins)
         file(COPY ${plugin} DESTINATION ${DESTINATION}/${kind})

@@ -80,6 +80,8 @@ for mode in CurrentUser AllUsers; do
     for file in bin/tavolux.exe bin/Qt6Widgets.dll bin/platforms/qwindows.dll bin/policy.xml; do
         [ -f "$folder/$file" ] || fail "$mode: $file was not installed"
     done
+    [ "$(ls "$folder/bin/platforms")" = qwindows.dll ] ||
+        fail "$mode: platform plugins besides Windows' own were installed"
 
     play "$folder/bin/tavolux.exe"
 
