@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program natively on Wayland: Weston runs with its X11 back end on the X display
-# it is given (run under xvfb-run), the program on Weston. New Game, one move, then the window
-# manager's requests through Weston's own key bindings (maximize, back, full screen, back) and a
-# resize by the compositor: the program must live through each with the game as it was, and Exit
-# must end it with status 0.
+# it is given (run under xvfb-run, on a screen larger than Weston's 1024 x 768), the program on
+# Weston. New Game, one move, then the window manager's requests through Weston's own key bindings
+# (maximize, back, full screen, back) and a resize by the compositor: the program must live
+# through each with the game as it was, and Exit must end it with status 0.
 set -euo pipefail
 
 program=$1
@@ -111,6 +111,9 @@ steps_text() {
 eventually locate || fail "no Tavolux window appeared on Weston"
 sleep 0.5
 locate
+# Weston's X11 back end learns where the pointer is when it enters Weston's window, and takes no
+# motion before: the pointer starts inside that window, so it goes out and comes in again first.
+xdotool mousemove 1200 1000 sleep 0.2 mousemove --window "$output" 1000 740 sleep 0.2
 steps_before=$(steps_text)
 
 click 47 26
