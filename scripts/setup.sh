@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds.
+# Shared by scripts/run and scripts/test: installing what is missing, configuring and building.
 # Sourced, not run.
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,10 +11,11 @@ source "$repo_root/scripts/packages.sh"
 # Rebuilds of unchanged sources (a fresh clone, the sanitizer and fuzz builds) come from ccache.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$repo_root"
 
+install_packages() {
+    install_package_list "$repo_root/scripts/packages.txt"
+}
+
 configure_and_build() {
     cmake -S "$repo_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
-
-install_package_list "$repo_root/scripts/packages.txt"
-configure_and_build
