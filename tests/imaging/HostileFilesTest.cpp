@@ -2,8 +2,8 @@
 #include "imaging/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HostileWriters.h"
-#include "tests/support/MetafileWriter.h"
 #include "tests/imaging/ResourceUse.h"
+#include "tests/support/MetafileWriter.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -73,6 +73,19 @@ QByteArray TgaDeclaring(quint16 width, quint16 height)
             << quint16(0) << quint16(0) << width << height << quint8(24) << quint8(0x20);
         out << quint32(0xffffffff);
     });
+}
+
+// A grey TGA of 8 grey and 8 alpha bits a pixel (type 3, or 11 with run-length packets) that
+// declares an identification field of idLength bytes and width x height pixels; `rest` follows
+// the 18-byte header.
+QByteArray GreyTga(quint8 type, quint8 idLength, quint16 width, quint16 height,
+                   const QByteArray& rest)
+{
+    return LittleEndian([&](QDataStream& out) {
+               out << idLength << quint8(0) << type << quint16(0) << quint16(0) << quint8(0)
+                   << quint16(0) << quint16(0) << width << height << quint8(16) << quint8(0x28);
+           }) +
+           rest;
 }
 
 QByteArray PsdDeclaring(quint32 width, quint32 height)
@@ -219,6 +232,19 @@ const HostileCase Cases[] = {
     {"huge.tga", [](const QTemporaryDir&) { return TgaDeclaring(65'535, 65'535); },
      "Cannot read huge.tga: the picture is too large: 65535 x 65535 pixels; at most 100 megapixels "
      "can be loaded."},
+    // The grey TGA is widened before ImageMagick reads it; the widening finds the file short.
+    {"short-id.tga",
+     [](const QTemporaryDir&) { return GreyTga(3, 255, 2, 2, QByteArray(8, '\x40')); },
+     "Cannot read short-id.tga: the file is damaged or cut short in its header."},
+    {"short-pixels.tga",
+     [](const QTemporaryDir&) { return GreyTga(3, 4, 4, 2, QByteArray(4 + 7 * 2, '\x40')); },
+     "Cannot read short-pixels.tga: the file is damaged or cut short in its picture data."},
+    // A run of three pixels, then a raw packet of five that holds two.
+    {"short-rle.tga",
+     [](const QTemporaryDir&) {
+         return GreyTga(11, 0, 4, 2, QByteArray::fromHex("8240800440804080"));
+     },
+     "Cannot read short-rle.tga: the file is damaged or cut short in its picture data."},
     {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(12'000, 12'000); },
      "Cannot read huge.psd: the picture is too large: 12000 x 12000 pixels; at most 100 megapixels "
      "can be loaded."},
