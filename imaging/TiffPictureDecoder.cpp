@@ -380,8 +380,11 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     uint16_t extraCount = 0;
     uint16_t* extras = nullptr;
     TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extras);
-    const bool hasAlpha = extraCount > 0 && (extras[0] == EXTRASAMPLE_ASSOCALPHA ||
-                                             extras[0] == EXTRASAMPLE_UNASSALPHA);
+    // libtiff admits extra samples that leave fewer samples than the colour needs; the alpha
+    // sample follows the colour ones only where the file holds one more.
+    const bool hasAlpha =
+        extraCount > 0 && layout.samples > channels &&
+        (extras[0] == EXTRASAMPLE_ASSOCALPHA || extras[0] == EXTRASAMPLE_UNASSALPHA);
     Colours colours{photometric, layout.bits, channels, hasAlpha ? channels : -1, {}};
     if (photometric == PHOTOMETRIC_PALETTE) {
         colours.palette = Palette(tiff, layout.bits);

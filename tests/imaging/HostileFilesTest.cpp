@@ -1,5 +1,6 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
+#include "imaging/TiffPictureDecoder.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HostileWriters.h"
 #include "tests/imaging/ResourceUse.h"
@@ -461,6 +462,24 @@ TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
         const QString name = QStringLiteral("plasma.") + QString::fromLatin1(coder).toLower();
         WriteFile(dir.filePath(name), Converted(dir, coder, "converted"));
         EXPECT_LT(HeapGrowthOverLoads(dir.filePath(name)), HeapGrowthAllowed) << coder;
+    }
+}
+
+// libtiff admits an ExtraSamples tag that claims one of an RGB file's three samples as alpha; the
+// decoder takes no alpha from beyond the samples that the file holds, in either arrangement.
+TEST(DecodeTiff, TakesNoAlphaSampleThatTheFileLacks)
+{
+    const QTemporaryDir dir;
+    const QList<QRgb> pixels{qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90),
+                             qRgb(100, 110, 120)};
+    for (const bool planar : {false, true}) {
+        const QString name = planar ? "planar.tif" : "interleaved.tif";
+        WriteFile(dir.filePath(name), RgbTiffClaimingAlpha({2, 2}, pixels, planar));
+        const QImage picture = DecodeTiff(dir.filePath(name), name);
+        ASSERT_EQ(picture.size(), QSize(2, 2));
+        EXPECT_FALSE(picture.hasAlphaChannel()) << name.toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(picture.pixel(i % 2, i / 2), pixels[i]) << name.toStdString() << ' ' << i;
     }
 }
 

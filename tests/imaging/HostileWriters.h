@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 
@@ -24,6 +26,11 @@ QByteArray MngWithInnerImage(int frame, int inner);
 
 // A grey TIFF of width x height pixels in one deflated strip.
 QByteArray DeflatedTiff(QSize size);
+
+// An 8-bit RGB TIFF of three samples a pixel whose ExtraSamples tag claims one of them as alpha
+// (which libtiff admits), the given pixels row by row, interleaved or in a plane each.
+QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool planar);
+
 
 // A JPEG 2000 code stream that declares a grey width x height picture and holds no data for it.
 QByteArray J2kHeaderOnly(QSize size);
