@@ -412,6 +412,12 @@ const BudgetCase BudgetCases[] = {
          return DeflatedTiff({10, 5'000'000});
      },
      nullptr},
+    // The whole picture is 16 x 1 pixels; its one tile would take 2.4 GB.
+    {"wide-tile.tif",
+     [](const QTemporaryDir&) {
+         return TiledTiff({16, 1}, {800'000'000, 1});
+     },
+     "Cannot read wide-tile.tif: the file is damaged or cut short in its header."},
     {"blank-100mp.j2k",
      [](const QTemporaryDir&) {
          return J2kHeaderOnly({10'000, 10'000});

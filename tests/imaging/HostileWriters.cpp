@@ -194,6 +194,22 @@ QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool plan
                             data);
 }
 
+QByteArray TiledTiff(QSize size, QSize tile)
+{
+    const QByteArray data(16, '\x80');
+    return LittleEndianTiff({{256, Long, {quint32(size.width())}},  // image width
+                             {257, Long, {quint32(size.height())}}, // image length
+                             {258, Short, {8, 8, 8}},               // bits per sample
+                             {259, Short, {1}},                     // uncompressed
+                             {262, Short, {2}},                     // RGB
+                             {277, Short, {3}},                     // samples per pixel
+                             {322, Long, {quint32(tile.width())}},  // tile width
+                             {323, Long, {quint32(tile.height())}}, // tile length
+                             {324, Long, {TiffDataAt}},             // tile offsets
+                             {325, Long, {quint32(data.size())}}},  // tile byte counts
+                            data);
+}
+
 QByteArray J2kHeaderOnly(QSize size)
 {
     return Write(QDataStream::BigEndian, [&](QDataStream& out) {

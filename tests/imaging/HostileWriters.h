@@ -31,6 +31,9 @@ QByteArray DeflatedTiff(QSize size);
 // (which libtiff admits), the given pixels row by row, interleaved or in a plane each.
 QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool planar);
 
+// An 8-bit RGB TIFF of width x height pixels in one tile of the given size, whose data holds
+// only a few bytes.
+QByteArray TiledTiff(QSize size, QSize tile);
 
 // A JPEG 2000 code stream that declares a grey width x height picture and holds no data for it.
 QByteArray J2kHeaderOnly(QSize size);
