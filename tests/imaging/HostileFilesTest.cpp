@@ -392,7 +392,7 @@ const BudgetCase BudgetCases[] = {
     {"huge-text-chunk.png", [](const QTemporaryDir&) { return PngWithHugeTextChunk(); },
      "Cannot read huge-text-chunk.png: the file is damaged or cut short in its header."},
     {"huge-text-chunk.ico",
-     [](const QTemporaryDir&) { return IcoHoldingPng(PngWithHugeTextChunk()); },
+     [](const QTemporaryDir&) { return IcoHoldingPngs({PngWithHugeTextChunk()}); },
      "Cannot read huge-text-chunk.ico: the file is damaged or cut short in one of its images."},
     {"inner-14000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 14'000); },
      "Cannot read inner-14000.mng: the picture is too large: 14000 x 14000 pixels; at most 100 "
@@ -418,6 +418,20 @@ const BudgetCase BudgetCases[] = {
          return TiledTiff({16, 1}, {800'000'000, 1});
      },
      "Cannot read wide-tile.tif: the file is damaged or cut short in its header."},
+    // An icon's entries share one bound on the PNG chunks walked before Qt reads them.
+    {"100000-chunks.ico",
+     [](const QTemporaryDir&) {
+         return IcoHoldingPngs({PngWithChunks(50'000), PngWithChunks(50'000)});
+     },
+     nullptr},
+    {"100001-chunks.ico",
+     [](const QTemporaryDir&) {
+         return IcoHoldingPngs({PngWithChunks(50'000), PngWithChunks(50'001)});
+     },
+     "Cannot read 100001-chunks.ico: its images have more than 100,000 chunks in all."},
+    {"200-entries-one-png.ico",
+     [](const QTemporaryDir&) { return IcoHoldingPngs({PngWithChunks(99'999)}, 200); },
+     "Cannot read 200-entries-one-png.ico: its images have more than 100,000 chunks in all."},
     {"blank-100mp.j2k",
      [](const QTemporaryDir&) {
          return J2kHeaderOnly({10'000, 10'000});

@@ -119,15 +119,28 @@ QByteArray PngWithHugeTextChunk()
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + Ihdr(1, 1) + claim + "tEXtComment";
 }
 
-QByteArray IcoHoldingPng(const QByteArray& png)
+QByteArray PngWithChunks(int chunks)
 {
-    return Write(QDataStream::LittleEndian,
-                 [&](QDataStream& out) {
-                     out << quint16(0) << quint16(1) << quint16(1);
-                     out << quint8(16) << quint8(16) << quint8(0) << quint8(0) << quint16(1)
-                         << quint16(32) << quint32(png.size()) << quint32(22);
-                 }) +
-           png;
+    const QByteArray greyPixel("\0\x80", 2); // a row of one pixel, unfiltered
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + Ihdr(1, 1) +
+           Chunk("prVt", {}).repeated(chunks - 3) + Chunk("IDAT", Deflated(greyPixel)) +
+           Chunk("IEND", {});
+}
+
+QByteArray IcoHoldingPngs(const QList<QByteArray>& pngs, int entriesEach)
+{
+    return Write(QDataStream::LittleEndian, [&](QDataStream& out) {
+        out << quint16(0) << quint16(1) << quint16(pngs.size() * entriesEach);
+        quint32 offset = 6 + 16 * quint32(pngs.size() * entriesEach);
+        for (const QByteArray& png : pngs) {
+            for (int i = 0; i < entriesEach; ++i)
+                out << quint8(1) << quint8(1) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+                    << quint32(png.size()) << offset;
+            offset += quint32(png.size());
+        }
+        for (const QByteArray& png : pngs)
+            out.writeRawData(png.constData(), int(png.size()));
+    });
 }
 
 QByteArray MngWithInnerImage(int frame, int inner)

@@ -18,8 +18,12 @@ QByteArray JpegWithEmptyScans(const QByteArray& progressiveJpeg, int extraScans)
 // A 1 x 1 PNG with a text chunk that claims 2^31 - 1 bytes, then the end of the file.
 QByteArray PngWithHugeTextChunk();
 
-// An icon file whose one entry is the given PNG.
-QByteArray IcoHoldingPng(const QByteArray& png);
+// A 1 x 1 grey PNG of `chunks` chunks in all: its header, data and end, and between them empty
+// chunks of a private kind.
+QByteArray PngWithChunks(int chunks);
+
+// An icon file holding the given PNGs, with `entriesEach` directory entries pointing at each.
+QByteArray IcoHoldingPngs(const QList<QByteArray>& pngs, int entriesEach = 1);
 
 // An MNG whose header declares a frame x frame picture and whose one image declares inner x inner.
 QByteArray MngWithInnerImage(int frame, int inner);
