@@ -4,6 +4,7 @@
 #include "imaging/PictureLimits.h"
 
 #include <QtEndian>
+#include <utility>
 
 namespace tavolux {
 
@@ -16,11 +17,27 @@ constexpr char PngSignature[] = "\x89PNG\r\n\x1A\n";
     throw PictureError::Damaged(fileName, QStringLiteral("in one of its images"));
 }
 
-} // namespace
-
-void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName)
+// The chunks that one file may have walked, whichever of its images they belong to: an icon's
+// entries may all point at the same bytes, and each walk of them costs again.
+class ChunkBudget
 {
-    qint64 chunks = 0;
+public:
+    explicit ChunkBudget(QString reason) : FReason(std::move(reason)) {}
+
+    void Charge(const QString& fileName)
+    {
+        if (++FChunks > PictureLimits::MaxMetafileRecords)
+            throw PictureError::CannotRead(fileName,
+                                           FReason.arg(PictureLimits::MaxMetafileRecords));
+    }
+
+private:
+    QString FReason; // with %L1 for the limit
+    qint64 FChunks = 0;
+};
+
+void WalkPngChunks(QIODevice& device, qint64 end, const QString& fileName, ChunkBudget& budget)
+{
     while (device.pos() + 12 <= end) {
         char header[16];
         if (device.read(header, 8) != 8)
@@ -29,10 +46,7 @@ void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName)
         const QByteArray type(header + 4, 4);
         if (length > end - device.pos() - 4)
             CutShort(fileName);
-        if (++chunks > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the file has more than %L1 chunks")
-                                               .arg(PictureLimits::MaxMetafileRecords));
+        budget.Charge(fileName);
         if (type == "IHDR" || type == "JHDR") {
             if (length < 8 || device.read(header, 8) != 8)
                 CutShort(fileName);
@@ -47,8 +61,17 @@ void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName)
     }
 }
 
+} // namespace
+
+void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName)
+{
+    ChunkBudget budget(QStringLiteral("the file has more than %L1 chunks"));
+    WalkPngChunks(device, end, fileName, budget);
+}
+
 void CheckIconImages(QIODevice& device, const QString& fileName)
 {
+    ChunkBudget budget(QStringLiteral("its images have more than %L1 chunks in all"));
     char directory[6];
     if (device.read(directory, 6) != 6)
         return; // Qt's reader says what is wrong
@@ -63,7 +86,7 @@ void CheckIconImages(QIODevice& device, const QString& fileName)
         if (!device.seek(offset) || device.read(signature, 8) != 8 ||
             QByteArray(signature, 8) != QByteArray(PngSignature, 8))
             continue;
-        CheckPngChunks(device, std::min(offset + size, device.size()), fileName);
+        WalkPngChunks(device, std::min(offset + size, device.size()), fileName, budget);
     }
 }
 

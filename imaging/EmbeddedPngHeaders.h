@@ -12,7 +12,8 @@ namespace tavolux {
 // fileName otherwise.
 void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName);
 
-// The same for every PNG image inside an icon file.
+// The same for every PNG image inside an icon file; the bound on the number of chunks holds for
+// all its images together, however many entries point at the same bytes.
 void CheckIconImages(QIODevice& device, const QString& fileName);
 
 } // namespace tavolux

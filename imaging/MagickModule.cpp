@@ -233,7 +233,7 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
 {
     Magick::Blob blob = ReadBlob(path, fileName);
     if (qstrcmp(coder, "TGA") == 0)
-        blob = WidenGreyTarga(blob);
+        blob = WidenGreyTarga(blob, fileName);
     CheckSignature(QByteArray::fromRawData(static_cast<const char*>(blob.data()),
                                            static_cast<qsizetype>(blob.length())),
                    coder, fileName);

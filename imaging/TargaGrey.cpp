@@ -1,17 +1,20 @@
 #include "imaging/TargaGrey.h"
 
+#include "imaging/PictureError.h"
+
 #include <QByteArray>
 
 namespace tavolux {
 
 namespace {
 
-constexpr int HeaderSize = 18;
+constexpr size_t HeaderSize = 18;
 constexpr quint8 GreyType = 3;
 constexpr quint8 GreyRleType = 11;
 constexpr quint8 ColourType = 2;
 constexpr quint8 ColourRleType = 10;
 constexpr quint8 RlePacket = 0x80;
+constexpr size_t GreyPixelBytes = 2;
 
 void AppendPixel(QByteArray& out, const uchar* grey)
 {
@@ -22,7 +25,7 @@ void AppendPixel(QByteArray& out, const uchar* grey)
 
 } // namespace
 
-Magick::Blob WidenGreyTarga(const Magick::Blob& file)
+Magick::Blob WidenGreyTarga(const Magick::Blob& file, const QString& fileName)
 {
     const auto* data = static_cast<const uchar*>(file.data());
     const size_t size = file.length();
@@ -33,25 +36,33 @@ Magick::Blob WidenGreyTarga(const Magick::Blob& file)
     const quint8 bitsPerPixel = data[16];
     if ((type != GreyType && type != GreyRleType) || bitsPerPixel != 16)
         return file;
+    if (size < HeaderSize + idLength)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
     const size_t pixelCount = size_t(data[12] | data[13] << 8) * size_t(data[14] | data[15] << 8);
+    const auto cutShort = [&] {
+        return PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+    };
 
-    QByteArray out(reinterpret_cast<const char*>(data), HeaderSize + idLength);
+    QByteArray out(reinterpret_cast<const char*>(data), qsizetype(HeaderSize + idLength));
     out[2] = char(type == GreyType ? ColourType : ColourRleType);
     out[16] = char(32);
     out[17] = char((data[17] & 0xf0) | 8); // the orientation bits stay; 8 alpha bits
     size_t at = HeaderSize + idLength;
     size_t done = 0;
-    // A file that ends early is widened as far as it goes, and ImageMagick finds it cut short.
-    while (done < pixelCount && at < size) {
+    while (done < pixelCount) {
         size_t count = pixelCount - done;
         size_t stored = count;
         if (type == GreyRleType) {
+            if (at >= size)
+                throw cutShort();
             const quint8 packet = data[at++];
             out.append(char(packet));
             count = (packet & 0x7f) + 1u;
             stored = (packet & RlePacket) ? 1 : count;
         }
-        for (size_t i = 0; i < stored && at + 2 <= size; ++i, at += 2)
+        if (stored > (size - at) / GreyPixelBytes)
+            throw cutShort();
+        for (size_t i = 0; i < stored; ++i, at += GreyPixelBytes)
             AppendPixel(out, data + at);
         done += count;
     }

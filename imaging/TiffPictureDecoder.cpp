@@ -88,16 +88,22 @@ public:
         if (FTiled) {
             TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &FTileWidth);
             TIFFGetField(tiff, TIFFTAG_TILELENGTH, &FBandRows);
+            FTileBytes = TIFFTileSize64(tiff);
         } else {
             FBandRows = std::min(Field<uint32_t>(tiff, TIFFTAG_ROWSPERSTRIP), layout.height);
         }
     }
 
     uint32_t BandRows() const { return FBandRows; }
+    // The band and, for tiles, the tile are allocated whole; a header that makes either larger
+    // than a picture of the largest size at 64 bits a pixel is refused before they are.
     bool Valid() const
     {
-        const qint64 band = qint64(FBandRows) * FLayout.rowBytes;
-        return FBandRows > 0 && (!FTiled || FTileWidth > 0) && band <= PictureLimits::MaxPixels * 8;
+        constexpr quint64 maxBufferBytes = PictureLimits::MaxPixels * 8;
+        const quint64 band = quint64(FBandRows) * quint64(FLayout.rowBytes);
+        if (FBandRows == 0 || band > maxBufferBytes)
+            return false;
+        return !FTiled || (FTileWidth > 0 && FTileBytes > 0 && FTileBytes <= maxBufferBytes);
     }
 
     // Returns false when the data cannot be decoded.
@@ -109,7 +115,7 @@ public:
             return TIFFReadEncodedStrip(FTiff, strip, band.data(), tmsize_t(band.size())) >= 0;
         }
         const tmsize_t tileRowBytes = TIFFTileRowSize(FTiff);
-        std::vector<uchar> tile(size_t(TIFFTileSize(FTiff)));
+        std::vector<uchar> tile(static_cast<size_t>(FTileBytes));
         const int samples = FLayout.planar ? 1 : FLayout.samples;
         for (uint32_t x = 0; x < FLayout.width; x += FTileWidth) {
             if (TIFFReadTile(FTiff, tile.data(), x, top, 0, uint16_t(plane)) < 0)
@@ -129,6 +135,7 @@ private:
     bool FTiled = false;
     uint32_t FTileWidth = 0;
     uint32_t FBandRows = 0;
+    quint64 FTileBytes = 0;
 };
 
 // Sample `index` of a row of `bits`-bit samples, as stored: libtiff gives 16-bit samples in the
@@ -380,8 +387,11 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     uint16_t extraCount = 0;
     uint16_t* extras = nullptr;
     TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extras);
-    const bool hasAlpha = extraCount > 0 && (extras[0] == EXTRASAMPLE_ASSOCALPHA ||
-                                             extras[0] == EXTRASAMPLE_UNASSALPHA);
+    // libtiff admits extra samples that leave fewer samples than the colour needs; the alpha
+    // sample follows the colour ones only where the file holds one more.
+    const bool hasAlpha =
+        extraCount > 0 && layout.samples > channels &&
+        (extras[0] == EXTRASAMPLE_ASSOCALPHA || extras[0] == EXTRASAMPLE_UNASSALPHA);
     Colours colours{photometric, layout.bits, channels, hasAlpha ? channels : -1, {}};
     if (photometric == PHOTOMETRIC_PALETTE) {
         colours.palette = Palette(tiff, layout.bits);

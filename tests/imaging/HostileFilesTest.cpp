@@ -1,9 +1,10 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
+#include "imaging/TiffPictureDecoder.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HostileWriters.h"
-#include "tests/support/MetafileWriter.h"
 #include "tests/imaging/ResourceUse.h"
+#include "tests/support/MetafileWriter.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -73,6 +74,19 @@ QByteArray TgaDeclaring(quint16 width, quint16 height)
             << quint16(0) << quint16(0) << width << height << quint8(24) << quint8(0x20);
         out << quint32(0xffffffff);
     });
+}
+
+// A grey TGA of 8 grey and 8 alpha bits a pixel (type 3, or 11 with run-length packets) that
+// declares an identification field of idLength bytes and width x height pixels; `rest` follows
+// the 18-byte header.
+QByteArray GreyTga(quint8 type, quint8 idLength, quint16 width, quint16 height,
+                   const QByteArray& rest)
+{
+    return LittleEndian([&](QDataStream& out) {
+               out << idLength << quint8(0) << type << quint16(0) << quint16(0) << quint8(0)
+                   << quint16(0) << quint16(0) << width << height << quint8(16) << quint8(0x28);
+           }) +
+           rest;
 }
 
 QByteArray PsdDeclaring(quint32 width, quint32 height)
@@ -219,6 +233,19 @@ const HostileCase Cases[] = {
     {"huge.tga", [](const QTemporaryDir&) { return TgaDeclaring(65'535, 65'535); },
      "Cannot read huge.tga: the picture is too large: 65535 x 65535 pixels; at most 100 megapixels "
      "can be loaded."},
+    // The grey TGA is widened before ImageMagick reads it; the widening finds the file short.
+    {"short-id.tga",
+     [](const QTemporaryDir&) { return GreyTga(3, 255, 2, 2, QByteArray(8, '\x40')); },
+     "Cannot read short-id.tga: the file is damaged or cut short in its header."},
+    {"short-pixels.tga",
+     [](const QTemporaryDir&) { return GreyTga(3, 4, 4, 2, QByteArray(4 + 7 * 2, '\x40')); },
+     "Cannot read short-pixels.tga: the file is damaged or cut short in its picture data."},
+    // A run of three pixels, then a raw packet of five that holds two.
+    {"short-rle.tga",
+     [](const QTemporaryDir&) {
+         return GreyTga(11, 0, 4, 2, QByteArray::fromHex("8240800440804080"));
+     },
+     "Cannot read short-rle.tga: the file is damaged or cut short in its picture data."},
     {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(12'000, 12'000); },
      "Cannot read huge.psd: the picture is too large: 12000 x 12000 pixels; at most 100 megapixels "
      "can be loaded."},
@@ -365,7 +392,7 @@ const BudgetCase BudgetCases[] = {
     {"huge-text-chunk.png", [](const QTemporaryDir&) { return PngWithHugeTextChunk(); },
      "Cannot read huge-text-chunk.png: the file is damaged or cut short in its header."},
     {"huge-text-chunk.ico",
-     [](const QTemporaryDir&) { return IcoHoldingPng(PngWithHugeTextChunk()); },
+     [](const QTemporaryDir&) { return IcoHoldingPngs({PngWithHugeTextChunk()}); },
      "Cannot read huge-text-chunk.ico: the file is damaged or cut short in one of its images."},
     {"inner-14000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 14'000); },
      "Cannot read inner-14000.mng: the picture is too large: 14000 x 14000 pixels; at most 100 "
@@ -385,6 +412,26 @@ const BudgetCase BudgetCases[] = {
          return DeflatedTiff({10, 5'000'000});
      },
      nullptr},
+    // The whole picture is 16 x 1 pixels; its one tile would take 2.4 GB.
+    {"wide-tile.tif",
+     [](const QTemporaryDir&) {
+         return TiledTiff({16, 1}, {800'000'000, 1});
+     },
+     "Cannot read wide-tile.tif: the file is damaged or cut short in its header."},
+    // An icon's entries share one bound on the PNG chunks walked before Qt reads them.
+    {"100000-chunks.ico",
+     [](const QTemporaryDir&) {
+         return IcoHoldingPngs({PngWithChunks(50'000), PngWithChunks(50'000)});
+     },
+     nullptr},
+    {"100001-chunks.ico",
+     [](const QTemporaryDir&) {
+         return IcoHoldingPngs({PngWithChunks(50'000), PngWithChunks(50'001)});
+     },
+     "Cannot read 100001-chunks.ico: its images have more than 100,000 chunks in all."},
+    {"200-entries-one-png.ico",
+     [](const QTemporaryDir&) { return IcoHoldingPngs({PngWithChunks(99'999)}, 200); },
+     "Cannot read 200-entries-one-png.ico: its images have more than 100,000 chunks in all."},
     {"blank-100mp.j2k",
      [](const QTemporaryDir&) {
          return J2kHeaderOnly({10'000, 10'000});
@@ -435,6 +482,24 @@ TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
         const QString name = QStringLiteral("plasma.") + QString::fromLatin1(coder).toLower();
         WriteFile(dir.filePath(name), Converted(dir, coder, "converted"));
         EXPECT_LT(HeapGrowthOverLoads(dir.filePath(name)), HeapGrowthAllowed) << coder;
+    }
+}
+
+// libtiff admits an ExtraSamples tag that claims one of an RGB file's three samples as alpha; the
+// decoder takes no alpha from beyond the samples that the file holds, in either arrangement.
+TEST(DecodeTiff, TakesNoAlphaSampleThatTheFileLacks)
+{
+    const QTemporaryDir dir;
+    const QList<QRgb> pixels{qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90),
+                             qRgb(100, 110, 120)};
+    for (const bool planar : {false, true}) {
+        const QString name = planar ? "planar.tif" : "interleaved.tif";
+        WriteFile(dir.filePath(name), RgbTiffClaimingAlpha({2, 2}, pixels, planar));
+        const QImage picture = DecodeTiff(dir.filePath(name), name);
+        ASSERT_EQ(picture.size(), QSize(2, 2));
+        EXPECT_FALSE(picture.hasAlphaChannel()) << name.toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(picture.pixel(i % 2, i / 2), pixels[i]) << name.toStdString() << ' ' << i;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
 #include <functional>
 #include <zlib.h>
 
@@ -48,6 +49,58 @@ QByteArray Deflated(const QByteArray& data)
     return packed;
 }
 
+enum TiffType : quint16
+{
+    Short = 3,
+    Long = 4,
+};
+
+struct TiffTag
+{
+    quint16 tag;
+    TiffType type;
+    QList<quint32> values;
+};
+
+// Where a TIFF written by LittleEndianTiff() keeps its data.
+constexpr quint32 TiffDataAt = 8;
+
+// A little-endian TIFF of one directory of the given tags, `data` at TiffDataAt.
+QByteArray LittleEndianTiff(QList<TiffTag> tags, const QByteArray& data)
+{
+    std::ranges::sort(tags, {}, &TiffTag::tag);
+    const quint32 directoryAt = TiffDataAt + quint32(data.size() + data.size() % 2);
+    const quint32 valuesAt = directoryAt + 2 + quint32(tags.size()) * 12 + 4;
+    QByteArray valuesElsewhere; // those that take more than the four bytes of their entry
+    return Write(QDataStream::LittleEndian, [&](QDataStream& out) {
+        out.writeRawData("II", 2);
+        out << quint16(42) << directoryAt;
+        out.writeRawData(data.constData(), int(data.size()));
+        if (data.size() % 2)
+            out << quint8(0);
+        out << quint16(tags.size());
+        for (const TiffTag& t : tags) {
+            const QByteArray values = Write(QDataStream::LittleEndian, [&](QDataStream& v) {
+                for (const quint32 value : t.values) {
+                    if (t.type == Short)
+                        v << quint16(value);
+                    else
+                        v << value;
+                }
+            });
+            out << t.tag << quint16(t.type) << quint32(t.values.size());
+            if (values.size() <= 4) {
+                out.writeRawData(values.leftJustified(4, '\0').constData(), 4);
+            } else {
+                out << quint32(valuesAt + valuesElsewhere.size());
+                valuesElsewhere += values;
+            }
+        }
+        out << quint32(0);
+        out.writeRawData(valuesElsewhere.constData(), int(valuesElsewhere.size()));
+    });
+}
+
 } // namespace
 
 QByteArray JpegWithEmptyScans(const QByteArray& progressiveJpeg, int extraScans)
@@ -66,15 +119,28 @@ QByteArray PngWithHugeTextChunk()
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + Ihdr(1, 1) + claim + "tEXtComment";
 }
 
-QByteArray IcoHoldingPng(const QByteArray& png)
+QByteArray PngWithChunks(int chunks)
 {
-    return Write(QDataStream::LittleEndian,
-                 [&](QDataStream& out) {
-                     out << quint16(0) << quint16(1) << quint16(1);
-                     out << quint8(16) << quint8(16) << quint8(0) << quint8(0) << quint16(1)
-                         << quint16(32) << quint32(png.size()) << quint32(22);
-                 }) +
-           png;
+    const QByteArray greyPixel("\0\x80", 2); // a row of one pixel, unfiltered
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + Ihdr(1, 1) +
+           Chunk("prVt", {}).repeated(chunks - 3) + Chunk("IDAT", Deflated(greyPixel)) +
+           Chunk("IEND", {});
+}
+
+QByteArray IcoHoldingPngs(const QList<QByteArray>& pngs, int entriesEach)
+{
+    return Write(QDataStream::LittleEndian, [&](QDataStream& out) {
+        out << quint16(0) << quint16(1) << quint16(pngs.size() * entriesEach);
+        quint32 offset = 6 + 16 * quint32(pngs.size() * entriesEach);
+        for (const QByteArray& png : pngs) {
+            for (int i = 0; i < entriesEach; ++i)
+                out << quint8(1) << quint8(1) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+                    << quint32(png.size()) << offset;
+            offset += quint32(png.size());
+        }
+        for (const QByteArray& png : pngs)
+            out.writeRawData(png.constData(), int(png.size()));
+    });
 }
 
 QByteArray MngWithInnerImage(int frame, int inner)
@@ -92,31 +158,69 @@ QByteArray MngWithInnerImage(int frame, int inner)
 QByteArray DeflatedTiff(QSize size)
 {
     const QByteArray strip = Deflated(QByteArray(qsizetype(size.width()) * size.height(), '\x80'));
-    return Write(QDataStream::LittleEndian, [&](QDataStream& out) {
-        constexpr quint32 firstIfd = 8;
-        constexpr quint16 entries = 9;
-        const quint32 stripOffset = firstIfd + 2 + entries * 12 + 4;
-        out.writeRawData("II", 2);
-        out << quint16(42) << firstIfd << entries;
-        const auto entry = [&](quint16 tag, quint16 type, quint32 value) {
-            out << tag << type << quint32(1);
-            if (type == 3)
-                out << quint16(value) << quint16(0);
-            else
-                out << value;
-        };
-        entry(256, 4, quint32(size.width()));  // image width
-        entry(257, 4, quint32(size.height())); // image length
-        entry(258, 3, 8);                      // bits per sample
-        entry(259, 3, 8);                      // deflate
-        entry(262, 3, 1);                      // black is zero
-        entry(273, 4, stripOffset);
-        entry(277, 3, 1); // samples per pixel
-        entry(278, 4, quint32(size.height()));
-        entry(279, 4, quint32(strip.size()));
-        out << quint32(0);
-        out.writeRawData(strip.constData(), int(strip.size()));
-    });
+    const auto width = quint32(size.width());
+    const auto height = quint32(size.height());
+    return LittleEndianTiff({{256, Long, {width}},                  // image width
+                             {257, Long, {height}},                 // image length
+                             {258, Short, {8}},                     // bits per sample
+                             {259, Short, {8}},                     // deflate
+                             {262, Short, {1}},                     // black is zero
+                             {273, Long, {TiffDataAt}},             // strip offsets
+                             {277, Short, {1}},                     // samples per pixel
+                             {278, Long, {height}},                 // rows per strip
+                             {279, Long, {quint32(strip.size())}}}, // strip byte counts
+                            strip);
+}
+
+QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool planar)
+{
+    const auto width = quint32(size.width());
+    const auto height = quint32(size.height());
+    const auto channels = {qRed, qGreen, qBlue};
+    QByteArray data;
+    if (planar) {
+        for (const auto channel : channels)
+            for (const QRgb pixel : pixels)
+                data += char(channel(pixel));
+    } else {
+        for (const QRgb pixel : pixels)
+            for (const auto channel : channels)
+                data += char(channel(pixel));
+    }
+    const quint32 plane = quint32(pixels.size());
+    const QList<quint32> offsets =
+        planar ? QList<quint32>{TiffDataAt, TiffDataAt + plane, TiffDataAt + 2 * plane}
+               : QList<quint32>{TiffDataAt};
+    const QList<quint32> counts =
+        planar ? QList<quint32>{plane, plane, plane} : QList<quint32>{3 * plane};
+    return LittleEndianTiff({{256, Long, {width}},             // image width
+                             {257, Long, {height}},            // image length
+                             {258, Short, {8, 8, 8}},          // bits per sample
+                             {259, Short, {1}},                // uncompressed
+                             {262, Short, {2}},                // RGB
+                             {273, Long, offsets},             // strip offsets
+                             {277, Short, {3}},                // samples per pixel
+                             {278, Long, {height}},            // rows per strip
+                             {279, Long, counts},              // strip byte counts
+                             {284, Short, {planar ? 2u : 1u}}, // planar configuration
+                             {338, Short, {2}}},               // extra samples: unassociated alpha
+                            data);
+}
+
+QByteArray TiledTiff(QSize size, QSize tile)
+{
+    const QByteArray data(16, '\x80');
+    return LittleEndianTiff({{256, Long, {quint32(size.width())}},  // image width
+                             {257, Long, {quint32(size.height())}}, // image length
+                             {258, Short, {8, 8, 8}},               // bits per sample
+                             {259, Short, {1}},                     // uncompressed
+                             {262, Short, {2}},                     // RGB
+                             {277, Short, {3}},                     // samples per pixel
+                             {322, Long, {quint32(tile.width())}},  // tile width
+                             {323, Long, {quint32(tile.height())}}, // tile length
+                             {324, Long, {TiffDataAt}},             // tile offsets
+                             {325, Long, {quint32(data.size())}}},  // tile byte counts
+                            data);
 }
 
 QByteArray J2kHeaderOnly(QSize size)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 
@@ -16,14 +18,26 @@ QByteArray JpegWithEmptyScans(const QByteArray& progressiveJpeg, int extraScans)
 // A 1 x 1 PNG with a text chunk that claims 2^31 - 1 bytes, then the end of the file.
 QByteArray PngWithHugeTextChunk();
 
-// An icon file whose one entry is the given PNG.
-QByteArray IcoHoldingPng(const QByteArray& png);
+// A 1 x 1 grey PNG of `chunks` chunks in all: its header, data and end, and between them empty
+// chunks of a private kind.
+QByteArray PngWithChunks(int chunks);
+
+// An icon file holding the given PNGs, with `entriesEach` directory entries pointing at each.
+QByteArray IcoHoldingPngs(const QList<QByteArray>& pngs, int entriesEach = 1);
 
 // An MNG whose header declares a frame x frame picture and whose one image declares inner x inner.
 QByteArray MngWithInnerImage(int frame, int inner);
 
 // A grey TIFF of width x height pixels in one deflated strip.
 QByteArray DeflatedTiff(QSize size);
+
+// An 8-bit RGB TIFF of three samples a pixel whose ExtraSamples tag claims one of them as alpha
+// (which libtiff admits), the given pixels row by row, interleaved or in a plane each.
+QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool planar);
+
+// An 8-bit RGB TIFF of width x height pixels in one tile of the given size, whose data holds
+// only a few bytes.
+QByteArray TiledTiff(QSize size, QSize tile);
 
 // A JPEG 2000 code stream that declares a grey width x height picture and holds no data for it.
 QByteArray J2kHeaderOnly(QSize size);
