@@ -1,4 +1,5 @@
 // The main window's keyboard play, tab order, shortcuts and picture drops.
+#include "board/GapNeighbour.h"
 #include "platform/Bitmap.h"
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
@@ -63,7 +64,48 @@ TEST_F(Form1InputTest, NewGamePutsTheFocusOnTheBoardWhereArrowsSlideTilesIntoThe
     }
 }
 
-TEST_F(Form1InputTest, ArrowsTowardAWallDuringASlideOrOnALockedBoardChangeNothing)
+TEST_F(Form1InputTest, SixArrowsPressedWithinASlideEachMoveATileInTurn)
+{
+    StartGameWith(GapIn(6));
+    // Tiles 7, 8, 12, 11, 10, then 7 again: the gap goes round a loop back to cell 6.
+    const std::vector<Qt::Key> keys = {Qt::Key_Left,  Qt::Key_Left,  Qt::Key_Up,
+                                       Qt::Key_Right, Qt::Key_Right, Qt::Key_Down};
+    int duringSlide = 0;
+    for (const Qt::Key key : keys) {
+        duringSlide += Form.Board().State().BoardLocked;
+        Key(key);
+        QTest::qWait(25);
+    }
+    // A slide lasts nine timer periods, so the presses came while slides ran.
+    EXPECT_GT(duringSlide, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Steps() == "Steps = 6"; }, 3000))
+        << Steps().toStdString();
+    ASSERT_TRUE(SlideFinished());
+    EXPECT_EQ(Cells(), (Arrangement{1, 2, 3, 4, 5, 16, 8, 12, 9, 7, 10, 11, 13, 14, 15, 6}));
+    EXPECT_EQ(Tile(7).pos(), QPoint(CellLeft(10), CellTop(10)));
+    EXPECT_FALSE(Form.Board().State().BoardLocked);
+}
+
+TEST_F(Form1InputTest, NewGameDropsTheArrowsWaitingForASlide)
+{
+    StartGameWith(GapIn(6));
+    // Back and forth: whatever the new game's board, some of them would move a tile.
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                              Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+        Key(key);
+    ASSERT_TRUE(Form.Board().State().BoardLocked);
+    QTest::mouseClick(&Child<QToolButton>("ToolButton1"), Qt::LeftButton);
+    ASSERT_EQ(Steps(), "Steps = 0");
+
+    // One move of the new game, and nothing after it.
+    const bool tileRightOfGap = TileBesideGap(Form.Board().State().BoardCells, GapSide::Right);
+    Key(tileRightOfGap ? Qt::Key_Left : Qt::Key_Right);
+    ASSERT_TRUE(SlideFinished());
+    QTest::qWait(300);
+    EXPECT_EQ(Steps(), "Steps = 1");
+}
+
+TEST_F(Form1InputTest, ArrowsTowardAWallOrOnALockedBoardChangeNothing)
 {
     // The gap in the top-left corner: nothing stands left of it or above it.
     StartGameWith(GapIn(1));
@@ -75,9 +117,9 @@ TEST_F(Form1InputTest, ArrowsTowardAWallDuringASlideOrOnALockedBoardChangeNothin
     EXPECT_EQ(Steps(), "Steps = 0");
     EXPECT_FALSE(Form.Board().State().BoardLocked);
 
-    // A second arrow while the first slide runs is dropped, not queued.
+    // An arrow toward a wall that waited for a slide is passed over when its turn comes.
     Key(Qt::Key_Left);
-    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
     ASSERT_TRUE(SlideFinished());
     QTest::qWait(100);
     EXPECT_EQ(Steps(), "Steps = 1");
