@@ -5,7 +5,8 @@
 namespace tavolux {
 
 // A tool button whose caption may be padded with blanks. The blanks are left out of the drawing,
-// where the style would count them and elide a caption that fits the button.
+// where the style would count them and elide a caption that fits the button. Enter presses the
+// focused button as Space does.
 class TToolButton : public QToolButton
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     explicit TToolButton(QWidget* parent = nullptr);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

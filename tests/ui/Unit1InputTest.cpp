@@ -149,13 +149,20 @@ TEST_F(Form1InputTest, TabReachesEveryButtonThenTheBoardThenTheList)
                                   "ToolButton9", "Panel5", "ListBox1", "ToolButton1"}));
 }
 
-TEST_F(Form1InputTest, SpacePressesTheFocusedButtonAndEachButtonHasItsOwnShortcut)
+TEST_F(Form1InputTest, SpaceOrEnterPressesTheFocusedButtonAndEachButtonHasItsOwnShortcut)
 {
-    StartGameWith(GapIn(11));
-    Child("ToolButton3").setFocus(Qt::TabFocusReason);
-    Key(Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form.Board().State().BoardLocked; }, 1000));
-    EXPECT_TRUE(Tile(GapTile).isVisible());
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses = {
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [key, modifiers] : presses) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        StartGameWith(GapIn(11));
+        Child("ToolButton3").setFocus(Qt::TabFocusReason);
+        Key(key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form.Board().State().BoardLocked; }, 1000));
+        EXPECT_TRUE(Tile(GapTile).isVisible());
+    }
 
     Key(Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Tile(GapTile).isVisible(); }, 1000));
