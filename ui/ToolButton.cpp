@@ -1,5 +1,7 @@
 #include "ui/ToolButton.h"
 
+#include "ui/FocusRing.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -28,6 +30,9 @@ void TToolButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text = text().trimmed();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (hasFocus())
+        DrawFocusRing(painter, rect(), palette().color(QPalette::Highlight),
+                      palette().color(QPalette::Window));
 }
 
 } // namespace tavolux
