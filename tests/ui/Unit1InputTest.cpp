@@ -1,6 +1,7 @@
 // The main window's keyboard play, tab order, shortcuts and picture drops.
 #include "board/GapNeighbour.h"
 #include "platform/Bitmap.h"
+#include "platform/Contrast.h"
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
 #include "ui/ListBox.h"
@@ -187,6 +188,79 @@ TEST_F(Form1InputTest, SpaceOrEnterPressesTheFocusedButtonAndEachButtonHasItsOwn
     ModalCloser closer([&](QDialog& dialog) { EXPECT_EQ(&dialog, &About); });
     Key(Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closer.Seen() == 1; }, 2000));
+}
+
+// The part of its window that a widget covers, as the player sees it.
+QImage Seen(QWidget& widget)
+{
+    QWidget& window = *widget.window();
+    return window.grab(QRect(widget.mapTo(&window, QPoint()), widget.size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The longest horizontal run of pixels that are ink in after and were not in before: ink
+// stands out from the images' top-left pixel, their background, by the contrast of a line.
+// Drawing a letter apart from the next can shift a glyph by a pixel, which inks short runs only.
+QRect LongestNewLine(const QImage& before, const QImage& after)
+{
+    const QColor background(before.pixel(0, 0));
+    const auto ink = [&](const QImage& image, int x, int y) {
+        return ContrastRatio(QColor(image.pixel(x, y)), background) >= NonTextContrast;
+    };
+    QRect longest;
+    for (int y = 0; y < after.height(); ++y) {
+        int start = 0;
+        for (int x = 0; x <= after.width(); ++x) {
+            if (x < after.width() && ink(after, x, y) && !ink(before, x, y))
+                continue;
+            if (x - start > longest.width())
+                longest = QRect(start, y, x - start, 1);
+            start = x + 1;
+        }
+    }
+    return longest;
+}
+
+TEST_F(Form1InputTest, WhileAltIsHeldEachCaptionUnderlinesItsShortcutsLetter)
+{
+    struct Underline
+    {
+        const char* button;
+        int letter; // in the caption without its padding
+    };
+    const std::vector<Underline> underlines = {{"ToolButton1", 0},  // New Game, Alt+N
+                                               {"ToolButton3", 0},  // Restore Image, Alt+R
+                                               {"ToolButton5", 0},  // Load Image, Alt+L
+                                               {"ToolButton7", 0},  // About, Alt+A
+                                               {"ToolButton9", 1}}; // Exit, Alt+X
+    QWidget& list = Child("ListBox1");
+    list.setFocus();
+    std::vector<QImage> plain;
+    for (const Underline& underline : underlines)
+        plain.push_back(Seen(Child(underline.button)));
+
+    QTest::keyPress(&list, Qt::Key_Alt);
+    for (std::size_t i = 0; i < underlines.size(); ++i) {
+        auto& button = Child<QToolButton>(underlines[i].button);
+        SCOPED_TRACE(button.text().toStdString());
+        const QRect line = LongestNewLine(plain[i], Seen(button));
+        // A line under one letter of the centred caption.
+        EXPECT_GE(line.width(), 3);
+        const QString caption = button.text().trimmed();
+        const QFontMetrics metrics = button.fontMetrics();
+        const int left = (button.width() - metrics.horizontalAdvance(caption)) / 2;
+        const int letterLeft = left + metrics.horizontalAdvance(caption.left(underlines[i].letter));
+        const int letterRight =
+            left + metrics.horizontalAdvance(caption.left(underlines[i].letter + 1));
+        EXPECT_GE(line.left(), letterLeft - 2);
+        EXPECT_LE(line.right(), letterRight + 2);
+        EXPECT_GT(line.top(), button.iconSize().height() + metrics.ascent());
+    }
+
+    QTest::keyRelease(&list, Qt::Key_Alt);
+    for (std::size_t i = 0; i < underlines.size(); ++i)
+        EXPECT_EQ(Seen(Child(underlines[i].button)), plain[i]) << underlines[i].button;
 }
 
 // Sends a drag of data over the window at point and drops it there, as the window system
