@@ -16,4 +16,10 @@ void DrawFocusRing(QPainter& painter, const QRect& rect, const QColor& colour, c
     painter.fillRect(QRect(rect.right() - Width + 1, rect.top(), Width, rect.height()), ring);
 }
 
+bool ShowsFocusRing(QStyle::State state)
+{
+    return state.testFlag(QStyle::State_HasFocus) &&
+           state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
 } // namespace tavolux

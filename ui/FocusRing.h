@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QStyle>
 
 class QPainter;
 
@@ -15,5 +16,10 @@ namespace tavolux {
 // control that takes three.
 void DrawFocusRing(QPainter& painter, const QRect& rect, const QColor& colour,
                    const QColor& ground);
+
+// Whether a control in state shows its focus ring: it has the focus, and, as desktops do with
+// their own focus marks, the keyboard has moved the focus in its window. A player who only uses
+// the mouse never sees the ring.
+bool ShowsFocusRing(QStyle::State state);
 
 } // namespace tavolux

@@ -30,7 +30,7 @@ void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     // The ring takes the names' colour, moved from the row's ground as far as it must. The
     // selection's text colour, white on most desktops, would turn the selected row's edges
     // white, and the selection would no longer show there.
-    if (option.state.testFlag(QStyle::State_HasFocus))
+    if (ShowsFocusRing(option.state))
         DrawFocusRing(*painter, option.rect, palette.color(QPalette::Text), background.color());
 }
 

@@ -99,7 +99,7 @@ void TToolButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text = DrawnCaption();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    if (hasFocus())
+    if (ShowsFocusRing(option.state))
         DrawFocusRing(painter, rect(), palette().color(QPalette::Highlight),
                       palette().color(QPalette::Window));
 }

@@ -70,37 +70,58 @@ private:
     QPalette Saved = QApplication::palette();
 };
 
-// The pixels that the focus changes by NonTextContrast or more must cover at least as much as a
-// line two pixels wide along the control's outline, 4 x (width + height), and lie on all four
-// sides of the control.
-void ExpectFocusAppearance(const QImage& unfocused, const QImage& focused)
+// What the focus changes in a control's pixels by NonTextContrast or more.
+struct FocusChange
 {
-    ASSERT_EQ(unfocused.size(), focused.size());
+    int Area = 0;
+    // Whether the change reaches into each outer quarter of the control.
+    bool Left = false;
+    bool Right = false;
+    bool Top = false;
+    bool Bottom = false;
+};
+
+FocusChange Measure(const QImage& unfocused, const QImage& focused)
+{
+    FocusChange change;
     const int width = unfocused.width();
     const int height = unfocused.height();
-    int area = 0;
-    bool left = false;
-    bool right = false;
-    bool top = false;
-    bool bottom = false;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (ContrastRatio(QColor(unfocused.pixel(x, y)), QColor(focused.pixel(x, y))) >=
                 NonTextContrast) {
-                ++area;
-                left |= x < width / 4;
-                right |= x >= width - width / 4;
-                top |= y < height / 4;
-                bottom |= y >= height - height / 4;
+                ++change.Area;
+                change.Left |= x < width / 4;
+                change.Right |= x >= width - width / 4;
+                change.Top |= y < height / 4;
+                change.Bottom |= y >= height - height / 4;
             }
-    EXPECT_GE(area, 4 * (width + height));
-    EXPECT_TRUE(left && right && top && bottom)
-        << "left " << left << ", right " << right << ", top " << top << ", bottom " << bottom;
+    return change;
 }
 
-TEST_P(FocusRing, StandsOutOnEachToolButton)
+// The change must cover at least as much as a line two pixels wide along the control's outline,
+// 4 x (width + height), and lie on all four sides of the control.
+void ExpectFocusAppearance(const QImage& unfocused, const QImage& focused)
+{
+    ASSERT_EQ(unfocused.size(), focused.size());
+    const FocusChange change = Measure(unfocused, focused);
+    EXPECT_GE(change.Area, 4 * (unfocused.width() + unfocused.height()));
+    EXPECT_TRUE(change.Left && change.Right && change.Top && change.Bottom)
+        << "left " << change.Left << ", right " << change.Right << ", top " << change.Top
+        << ", bottom " << change.Bottom;
+}
+
+TEST_P(FocusRing, StandsOutOnEachToolButtonOnceTheKeyboardMovesTheFocus)
 {
     auto& list = Child<TListBox>("ListBox1");
+    auto& first = Child<QToolButton>("ToolButton1");
+    // Before any Tab the player may never have touched the keyboard.
+    list.setFocus(Qt::OtherFocusReason);
+    const QImage before = Seen(first, first.rect());
+    first.setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(Measure(before, Seen(first, first.rect())).Area, 0);
+
+    QTest::keyClick(&first, Qt::Key_Tab);
     for (const char* name :
          {"ToolButton1", "ToolButton3", "ToolButton5", "ToolButton7", "ToolButton9"}) {
         SCOPED_TRACE(name);
@@ -117,6 +138,7 @@ TEST_P(FocusRing, StandsOutOnTheSelectedRowOfThePictureList)
 {
     auto& list = Child<TListBox>("ListBox1");
     auto& button = Child<QToolButton>("ToolButton1");
+    QTest::keyClick(&button, Qt::Key_Tab);
     for (const int row : {0, 3}) {
         SCOPED_TRACE(row);
         list.setCurrentRow(row);
