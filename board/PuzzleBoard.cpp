@@ -151,11 +151,40 @@ void PuzzleBoard::Move()
     ++Game.StepCount;
     ShowSteps();
     if (IsSolved()) {
+        WaitingMoves.clear();
         View.ShowGapTile(true);
         Game.BoardLocked = true;
         View.SwitchClockTimer(false);
         ShowClock();
         View.ShowMessage(std::string(WinMessage));
+        return;
+    }
+    PlayWaitingMoves();
+}
+
+bool PuzzleBoard::SlideUnderWay() const
+{
+    return Game.SlideOffsetX != 0 || Game.SlideOffsetY != 0;
+}
+
+void PuzzleBoard::MoveTileBesideGap(GapSide side)
+{
+    if (SlideUnderWay()) {
+        if (WaitingMoves.size() < MaxWaitingMoves)
+            WaitingMoves.push_back(side);
+        return;
+    }
+    if (const int tile = TileBesideGap(Game.BoardCells, side))
+        Paneles1Click(tile);
+}
+
+void PuzzleBoard::PlayWaitingMoves()
+{
+    while (!WaitingMoves.empty() && !SlideUnderWay()) {
+        const GapSide side = WaitingMoves.front();
+        WaitingMoves.pop_front();
+        if (const int tile = TileBesideGap(Game.BoardCells, side))
+            Paneles1Click(tile);
     }
 }
 
@@ -217,7 +246,8 @@ void PuzzleBoard::ResetClock()
 
 void PuzzleBoard::CancelSlide()
 {
-    if (Game.SlideOffsetX == 0 && Game.SlideOffsetY == 0)
+    WaitingMoves.clear();
+    if (!SlideUnderWay())
         return;
     View.SwitchSlideTimer(false);
     Game.SlideOffsetX = 0;

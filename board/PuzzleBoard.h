@@ -2,9 +2,12 @@
 
 #include "board/BoardView.h"
 #include "board/GameState.h"
+#include "board/GapNeighbour.h"
 #include "board/RandomSource.h"
 
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <functional>
 
 namespace tavolux {
@@ -14,6 +17,9 @@ namespace tavolux {
 // reaches the screen. Faster timers finish inside one frame and the slide is never seen.
 inline constexpr std::chrono::milliseconds SlideTimerPeriod{15};
 inline constexpr std::chrono::milliseconds ClockTimerPeriod{1000};
+// How many keyboard moves may wait for a running slide: enough for a quick run of presses, few
+// enough that a held key stops soon after it is let go.
+inline constexpr std::size_t MaxWaitingMoves = 8;
 
 // The puzzle logic: board state, moves with their slide, the shuffle, the game commands and the
 // clock. It reaches the window only through BoardView; timer ticks arrive as calls of Move and
@@ -37,8 +43,14 @@ public:
 
     // A click on tile 1 ... 15: starts a slide when the tile stands next to the gap.
     void Paneles1Click(int tile);
-    // One step of the slide; the tenth commits the move.
+    // One step of the slide; the tenth commits the move and starts the next waiting move.
     void Move();
+    // A keyboard move: the tile on `side` of the gap slides into it. A press that comes while a
+    // slide runs waits for the slide to end, so that a quick run of presses plays out in full;
+    // a press toward a wall is passed over. Clicks are not kept: a click names a tile, which
+    // may no longer stand beside the gap when the slide ends, while a press names a side of
+    // the gap, which always means the next move.
+    void MoveTileBesideGap(GapSide side);
 
     void ShuffleBoard();
 
@@ -51,7 +63,7 @@ public:
     void ResetClock();
 
     // Every command that replaces the board calls this first: a slide under way stops where it
-    // is and will never commit.
+    // is and will never commit, and the moves waiting for it are dropped.
     void CancelSlide();
 
     // A new picture on the board: any slide dropped, the tiles at home, giveTiles hands the
@@ -62,6 +74,9 @@ public:
     void ShowFirstPicture(const std::function<void()>& giveTiles);
 
 private:
+    bool SlideUnderWay() const;
+    // Plays the waiting moves in order until one starts a slide.
+    void PlayWaitingMoves();
     void FinishPictureChange();
     void ShowSteps();
     void ShowClock();
@@ -69,6 +84,7 @@ private:
     BoardView& View;
     RandomSource& Random;
     GameState Game;
+    std::deque<GapSide> WaitingMoves;
 };
 
 } // namespace tavolux

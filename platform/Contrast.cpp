@@ -35,10 +35,10 @@ double ContrastRatio(const QColor& first, const QColor& second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor ReadableOn(const QColor& text, const QColor& background)
+QColor WithContrastOn(const QColor& colour, const QColor& background, double ratio)
 {
-    const QColor from = text.toRgb();
-    if (ContrastRatio(from, background) >= ReadableContrast)
+    const QColor from = colour.toRgb();
+    if (ContrastRatio(from, background) >= ratio)
         return from;
     const QColor to = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
                           ? QColor(Qt::black)
@@ -46,10 +46,15 @@ QColor ReadableOn(const QColor& text, const QColor& background)
     constexpr int Steps = 255;
     for (int step = 1; step < Steps; ++step) {
         const QColor mixed = Mix(from, to, step, Steps);
-        if (ContrastRatio(mixed, background) >= ReadableContrast)
+        if (ContrastRatio(mixed, background) >= ratio)
             return mixed;
     }
     return to;
+}
+
+QColor ReadableOn(const QColor& text, const QColor& background)
+{
+    return WithContrastOn(text, background, ReadableContrast);
 }
 
 } // namespace tavolux

@@ -1,6 +1,7 @@
 #include "ui/OwnerDrawDelegate.h"
 
 #include "platform/Contrast.h"
+#include "ui/FocusRing.h"
 #include "ui/ListBox.h"
 
 #include <QPainter>
@@ -26,12 +27,11 @@ void OwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(List.font());
     List.DrawItem(index.row(), option.rect, option.state, *painter);
     painter->restore();
-    if (option.state.testFlag(QStyle::State_HasFocus)) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.backgroundColor = palette.color(selected ? QPalette::Highlight : QPalette::Base);
-        List.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, &List);
-    }
+    // The ring takes the names' colour, moved from the row's ground as far as it must. The
+    // selection's text colour, white on most desktops, would turn the selected row's edges
+    // white, and the selection would no longer show there.
+    if (ShowsFocusRing(option.state))
+        DrawFocusRing(*painter, option.rect, palette.color(QPalette::Text), background.color());
 }
 
 QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

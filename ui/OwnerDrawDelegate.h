@@ -7,7 +7,7 @@ namespace tavolux {
 class TListBox;
 
 // Prepares each row of a TListBox as an owner-drawn list does, in the list's colours and font
-// or in the selection colours, lets the list's owner draw it, and adds the focus rectangle.
+// or in the selection colours, lets the list's owner draw it, and adds the focus ring.
 class OwnerDrawDelegate : public QAbstractItemDelegate
 {
     Q_OBJECT

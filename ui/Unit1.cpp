@@ -230,8 +230,7 @@ bool TForm1::Panel5KeyDown(int key)
     default:
         return false;
     }
-    if (const int tile = TileBesideGap(FBoard.State().BoardCells, side))
-        Paneles1Click(tile);
+    FBoard.MoveTileBesideGap(side);
     return true;
 }
 

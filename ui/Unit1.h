@@ -66,7 +66,8 @@ public:
     // The press of a tile from assistive technology: a click, and a word when it cannot move.
     void PressTile(int tile);
     // An arrow key on the focused board moves the tile on the key's far side of the gap into
-    // it, as a click on that tile would. Returns whether the key was the board's.
+    // it, as a click on that tile would; a key pressed during a slide waits for the slide to
+    // end. Returns whether the key was the board's.
     bool Panel5KeyDown(int key);
     void Move();
     void ToolButton1Click();

@@ -44,12 +44,27 @@ protected:
         return cells;
     }
 
-    // Lets the slide timer tick until it is switched off.
+    // Lets the slide timer tick until it is switched off, through the slides of any waiting
+    // keyboard moves.
     void FinishSlide()
     {
-        for (int tick = 0; view.SlideTimerOn && tick < 20; ++tick)
+        const int mostTicks = 10 * (static_cast<int>(MaxWaitingMoves) + 1);
+        for (int tick = 0; view.SlideTimerOn && tick < mostTicks; ++tick)
             board.Move();
         ASSERT_FALSE(view.SlideTimerOn);
+    }
+
+    // The tiles that slid, in the order of their slides, read from the view's log.
+    std::vector<int> SlidTiles() const
+    {
+        std::vector<int> tiles;
+        for (const std::string& entry : view.Log)
+            if (entry.rfind("place ", 0) == 0) {
+                const int tile = std::stoi(entry.substr(6));
+                if (tiles.empty() || tiles.back() != tile)
+                    tiles.push_back(tile);
+            }
+        return tiles;
     }
 
     RecordingView view;
@@ -239,6 +254,53 @@ TEST_F(PuzzleBoardTest, ClicksOnALockedBoardOrDuringASlideAreIgnored)
     FinishSlide();
     EXPECT_EQ(board.State().StepCount, 1);
     EXPECT_EQ(board.State().BoardCells[6], 7);
+}
+
+TEST_F(PuzzleBoardTest, KeyboardMovesDuringASlideWaitForItAndPlayInOrderPassingOverWalls)
+{
+    StartGameWith(WithGapAt(6));
+    board.MoveTileBesideGap(GapSide::Right); // tile 7 into cell 6
+    board.Move();
+    const GameState during = board.State();
+    for (const GapSide side :
+         {GapSide::Right, GapSide::Right, GapSide::Below, GapSide::Left, GapSide::Above})
+        board.MoveTileBesideGap(side);
+    // The running slide goes on untouched.
+    EXPECT_EQ(board.State().SlideTile, during.SlideTile);
+    EXPECT_EQ(board.State().SlideOffsetX, during.SlideOffsetX);
+    EXPECT_EQ(board.State().StepCount, 0);
+
+    FinishSlide();
+    // The second Right meets the wall once tile 8 has moved, and is passed over.
+    EXPECT_EQ(SlidTiles(), (std::vector<int>{7, 8, 12, 11, 8}));
+    EXPECT_EQ(Cells(), (Arrangement{1, 2, 3, 4, 5, 7, 16, 12, 9, 10, 8, 11, 13, 14, 15, 6}));
+    EXPECT_EQ(board.State().StepCount, 5);
+    EXPECT_EQ(view.StepsText, "Steps = 5");
+    EXPECT_FALSE(board.State().BoardLocked);
+}
+
+TEST_F(PuzzleBoardTest, AtMostEightKeyboardMovesWait)
+{
+    StartGameWith(WithGapAt(6));
+    board.MoveTileBesideGap(GapSide::Right);
+    // Tile 7 back and forth, each press a legal move.
+    for (int press = 0; press < 12; ++press)
+        board.MoveTileBesideGap(press % 2 == 0 ? GapSide::Left : GapSide::Right);
+    FinishSlide();
+    EXPECT_EQ(board.State().StepCount, 1 + static_cast<int>(MaxWaitingMoves));
+}
+
+TEST_F(PuzzleBoardTest, TheWinningMoveDropsTheKeyboardMovesWaitingForIt)
+{
+    StartGameWith(WithGapAt(15));
+    board.MoveTileBesideGap(GapSide::Right); // tile 15 home
+    board.MoveTileBesideGap(GapSide::Left);
+    board.MoveTileBesideGap(GapSide::Above);
+    FinishSlide();
+    EXPECT_TRUE(board.IsSolved());
+    EXPECT_TRUE(board.State().BoardLocked);
+    EXPECT_EQ(board.State().StepCount, 1);
+    EXPECT_EQ(view.Log.back(), "message    Congratulations! You won!   ");
 }
 
 TEST_F(PuzzleBoardTest, ASlideTakesTenStepsOfSevenPixelsAndCommitsOnlyAtTheLast)
@@ -507,6 +569,8 @@ TEST_P(CommandDuringSlideTest, LeavesNoTraceOfTheSlide)
     board.Paneles1Click(7);
     board.Move();
     board.Move();
+    // Would slide tile 7 back once the slide had ended.
+    board.MoveTileBesideGap(GapSide::Left);
     GetParam().run(board);
 
     EXPECT_FALSE(view.SlideTimerOn);
@@ -518,6 +582,13 @@ TEST_P(CommandDuringSlideTest, LeavesNoTraceOfTheSlide)
         EXPECT_EQ(Cells(), WithGapAt(6));
         EXPECT_EQ(view.PositionOfTile(7), (TilePosition{140, 70}));
     }
+
+    // The press that waited is gone: the next slide is followed by nothing.
+    StartGameWith(WithGapAt(6));
+    board.Paneles1Click(7);
+    FinishSlide();
+    EXPECT_EQ(board.State().StepCount, 1);
+    EXPECT_EQ(board.State().BoardCells[6], 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program on the X display it is given (run under xvfb-run): the window appears,
 # New Game hides the gap tile, a click next to the gap moves the gap, arrow keys on the board move
-# it on, Load Image puts a picture chosen in its dialog on the board, then a 20000 x 12000 JPEG,
-# Exit ends with status 0.
+# it on, also when pressed faster than a tile slides, Load Image puts a picture chosen in its
+# dialog on the board, then a 20000 x 12000 JPEG, Exit ends with status 0.
 set -euo pipefail
 
 program=$1
@@ -50,6 +50,23 @@ for arrow in Left Up Right Down; do
     eventually gap_in "$expected" || fail "$arrow moved the gap from $gap to '$moved', expected $expected"
     gap=$moved
 done
+
+# Arrows pressed faster than a tile slides each take their turn: from the top-left corner, six
+# presses 25 ms apart take the gap along the top row and down the last column to cell 16, where
+# no shorter run of them ends.
+while [ $(((gap - 1) % 4)) -gt 0 ]; do
+    xdotool key Right
+    eventually gap_in $((gap - 1)) || fail "Right moved the gap from $gap to '$moved'"
+    gap=$moved
+done
+while [ "$gap" -gt 4 ]; do
+    xdotool key Down
+    eventually gap_in $((gap - 4)) || fail "Down moved the gap from $gap to '$moved'"
+    gap=$moved
+done
+xdotool key --delay 25 Left Left Left Up Up Up
+eventually gap_in 16 || fail "six quick arrows took the gap from cell 1 to '$moved', expected 16"
+gap=$moved
 
 # Load Image: a picture of four coloured quadrants, its full name typed into the dialog. A PCX
 # file, so that the program's ImageMagick module has to be found and loaded.
@@ -100,6 +117,6 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
-echo "the gap moved by click and by four arrow keys, ending in cell $gap;" \
+echo "the gap moved by click, by four arrow keys and by six quick ones, ending in cell $gap;" \
     "the loaded pictures filled the board;" \
     "Exit ended the program with status 0"

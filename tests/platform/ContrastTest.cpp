@@ -14,22 +14,23 @@ TEST(Contrast, RatiosOfKnownPairs)
     EXPECT_DOUBLE_EQ(ContrastRatio(QColor(10, 200, 30), QColor(10, 200, 30)), 1.0);
 }
 
-struct ReadableCase
+struct ContrastCase
 {
     QColor Text;
     QColor Background;
     bool Lighter;
+    double Ratio = ReadableContrast;
 };
 
-class ReadableOnTest : public testing::TestWithParam<ReadableCase>
+class WithContrastOnTest : public testing::TestWithParam<ContrastCase>
 {
 };
 
-TEST_P(ReadableOnTest, ReachesTheRatioByTheSmallestStep)
+TEST_P(WithContrastOnTest, ReachesTheRatioByTheSmallestStep)
 {
-    const ReadableCase& c = GetParam();
-    const QColor readable = ReadableOn(c.Text, c.Background);
-    EXPECT_GE(ContrastRatio(readable, c.Background), ReadableContrast);
+    const ContrastCase& c = GetParam();
+    const QColor readable = WithContrastOn(c.Text, c.Background, c.Ratio);
+    EXPECT_GE(ContrastRatio(readable, c.Background), c.Ratio);
     EXPECT_EQ(readable.lightness() > c.Text.lightness(), c.Lighter);
     // One step less would not do: the colour stays as close to the form's as it can.
     if (readable != c.Text) {
@@ -39,19 +40,24 @@ TEST_P(ReadableOnTest, ReachesTheRatioByTheSmallestStep)
         const QColor lessMoved(back(readable.red(), c.Text.red()),
                                back(readable.green(), c.Text.green()),
                                back(readable.blue(), c.Text.blue()));
-        EXPECT_LT(ContrastRatio(lessMoved, c.Background), ReadableContrast);
+        EXPECT_LT(ContrastRatio(lessMoved, c.Background), c.Ratio);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Contrast, ReadableOnTest,
-    testing::Values(ReadableCase{QColor(128, 128, 128), Qt::white, false},
-                    ReadableCase{QColor(128, 128, 128), QColor(42, 42, 42), true},
-                    ReadableCase{QColor(128, 128, 128), QColor(30, 30, 60), true},
-                    ReadableCase{QColor(0, 0, 255), QColor(218, 173, 129), false}));
+    Contrast, WithContrastOnTest,
+    testing::Values(ContrastCase{QColor(128, 128, 128), Qt::white, false},
+                    ContrastCase{QColor(128, 128, 128), QColor(42, 42, 42), true},
+                    ContrastCase{QColor(128, 128, 128), QColor(30, 30, 60), true},
+                    ContrastCase{QColor(0, 0, 255), QColor(218, 173, 129), false},
+                    // A pale selection colour as a ring on white, and on a dark ground.
+                    ContrastCase{QColor(160, 200, 240), Qt::white, false, NonTextContrast},
+                    ContrastCase{QColor(30, 90, 160), QColor(35, 35, 35), true, NonTextContrast}));
 
 TEST(Contrast, ReadableColoursStayAsTheyAre)
 {
+    EXPECT_EQ(WithContrastOn(QColor(48, 140, 198), Qt::white, NonTextContrast),
+              QColor(48, 140, 198));
     EXPECT_EQ(ReadableOn(Qt::black, QColor(243, 243, 243)), QColor(Qt::black));
     EXPECT_EQ(ReadableOn(QColor(90, 90, 90), Qt::white), QColor(90, 90, 90));
     EXPECT_EQ(ReadableOn(Qt::white, QColor(42, 42, 42)), QColor(Qt::white));

@@ -1,5 +1,7 @@
 // The main window's keyboard play, tab order, shortcuts and picture drops.
+#include "board/GapNeighbour.h"
 #include "platform/Bitmap.h"
+#include "platform/Contrast.h"
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
 #include "ui/ListBox.h"
@@ -63,7 +65,48 @@ TEST_F(Form1InputTest, NewGamePutsTheFocusOnTheBoardWhereArrowsSlideTilesIntoThe
     }
 }
 
-TEST_F(Form1InputTest, ArrowsTowardAWallDuringASlideOrOnALockedBoardChangeNothing)
+TEST_F(Form1InputTest, SixArrowsPressedWithinASlideEachMoveATileInTurn)
+{
+    StartGameWith(GapIn(6));
+    // Tiles 7, 8, 12, 11, 10, then 7 again: the gap goes round a loop back to cell 6.
+    const std::vector<Qt::Key> keys = {Qt::Key_Left,  Qt::Key_Left,  Qt::Key_Up,
+                                       Qt::Key_Right, Qt::Key_Right, Qt::Key_Down};
+    int duringSlide = 0;
+    for (const Qt::Key key : keys) {
+        duringSlide += Form.Board().State().BoardLocked;
+        Key(key);
+        QTest::qWait(25);
+    }
+    // A slide lasts nine timer periods, so the presses came while slides ran.
+    EXPECT_GT(duringSlide, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Steps() == "Steps = 6"; }, 3000))
+        << Steps().toStdString();
+    ASSERT_TRUE(SlideFinished());
+    EXPECT_EQ(Cells(), (Arrangement{1, 2, 3, 4, 5, 16, 8, 12, 9, 7, 10, 11, 13, 14, 15, 6}));
+    EXPECT_EQ(Tile(7).pos(), QPoint(CellLeft(10), CellTop(10)));
+    EXPECT_FALSE(Form.Board().State().BoardLocked);
+}
+
+TEST_F(Form1InputTest, NewGameDropsTheArrowsWaitingForASlide)
+{
+    StartGameWith(GapIn(6));
+    // Back and forth: whatever the new game's board, some of them would move a tile.
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                              Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+        Key(key);
+    ASSERT_TRUE(Form.Board().State().BoardLocked);
+    QTest::mouseClick(&Child<QToolButton>("ToolButton1"), Qt::LeftButton);
+    ASSERT_EQ(Steps(), "Steps = 0");
+
+    // One move of the new game, and nothing after it.
+    const bool tileRightOfGap = TileBesideGap(Form.Board().State().BoardCells, GapSide::Right);
+    Key(tileRightOfGap ? Qt::Key_Left : Qt::Key_Right);
+    ASSERT_TRUE(SlideFinished());
+    QTest::qWait(300);
+    EXPECT_EQ(Steps(), "Steps = 1");
+}
+
+TEST_F(Form1InputTest, ArrowsTowardAWallOrOnALockedBoardChangeNothing)
 {
     // The gap in the top-left corner: nothing stands left of it or above it.
     StartGameWith(GapIn(1));
@@ -75,9 +118,9 @@ TEST_F(Form1InputTest, ArrowsTowardAWallDuringASlideOrOnALockedBoardChangeNothin
     EXPECT_EQ(Steps(), "Steps = 0");
     EXPECT_FALSE(Form.Board().State().BoardLocked);
 
-    // A second arrow while the first slide runs is dropped, not queued.
+    // An arrow toward a wall that waited for a slide is passed over when its turn comes.
     Key(Qt::Key_Left);
-    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
     ASSERT_TRUE(SlideFinished());
     QTest::qWait(100);
     EXPECT_EQ(Steps(), "Steps = 1");
@@ -107,13 +150,20 @@ TEST_F(Form1InputTest, TabReachesEveryButtonThenTheBoardThenTheList)
                                   "ToolButton9", "Panel5", "ListBox1", "ToolButton1"}));
 }
 
-TEST_F(Form1InputTest, SpacePressesTheFocusedButtonAndEachButtonHasItsOwnShortcut)
+TEST_F(Form1InputTest, SpaceOrEnterPressesTheFocusedButtonAndEachButtonHasItsOwnShortcut)
 {
-    StartGameWith(GapIn(11));
-    Child("ToolButton3").setFocus(Qt::TabFocusReason);
-    Key(Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form.Board().State().BoardLocked; }, 1000));
-    EXPECT_TRUE(Tile(GapTile).isVisible());
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses = {
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [key, modifiers] : presses) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        StartGameWith(GapIn(11));
+        Child("ToolButton3").setFocus(Qt::TabFocusReason);
+        Key(key, modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Form.Board().State().BoardLocked; }, 1000));
+        EXPECT_TRUE(Tile(GapTile).isVisible());
+    }
 
     Key(Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Tile(GapTile).isVisible(); }, 1000));
@@ -138,6 +188,79 @@ TEST_F(Form1InputTest, SpacePressesTheFocusedButtonAndEachButtonHasItsOwnShortcu
     ModalCloser closer([&](QDialog& dialog) { EXPECT_EQ(&dialog, &About); });
     Key(Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return closer.Seen() == 1; }, 2000));
+}
+
+// The part of its window that a widget covers, as the player sees it.
+QImage Seen(QWidget& widget)
+{
+    QWidget& window = *widget.window();
+    return window.grab(QRect(widget.mapTo(&window, QPoint()), widget.size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The longest horizontal run of pixels that are ink in after and were not in before: ink
+// stands out from the images' top-left pixel, their background, by the contrast of a line.
+// Drawing a letter apart from the next can shift a glyph by a pixel, which inks short runs only.
+QRect LongestNewLine(const QImage& before, const QImage& after)
+{
+    const QColor background(before.pixel(0, 0));
+    const auto ink = [&](const QImage& image, int x, int y) {
+        return ContrastRatio(QColor(image.pixel(x, y)), background) >= NonTextContrast;
+    };
+    QRect longest;
+    for (int y = 0; y < after.height(); ++y) {
+        int start = 0;
+        for (int x = 0; x <= after.width(); ++x) {
+            if (x < after.width() && ink(after, x, y) && !ink(before, x, y))
+                continue;
+            if (x - start > longest.width())
+                longest = QRect(start, y, x - start, 1);
+            start = x + 1;
+        }
+    }
+    return longest;
+}
+
+TEST_F(Form1InputTest, WhileAltIsHeldEachCaptionUnderlinesItsShortcutsLetter)
+{
+    struct Underline
+    {
+        const char* button;
+        int letter; // in the caption without its padding
+    };
+    const std::vector<Underline> underlines = {{"ToolButton1", 0},  // New Game, Alt+N
+                                               {"ToolButton3", 0},  // Restore Image, Alt+R
+                                               {"ToolButton5", 0},  // Load Image, Alt+L
+                                               {"ToolButton7", 0},  // About, Alt+A
+                                               {"ToolButton9", 1}}; // Exit, Alt+X
+    QWidget& list = Child("ListBox1");
+    list.setFocus();
+    std::vector<QImage> plain;
+    for (const Underline& underline : underlines)
+        plain.push_back(Seen(Child(underline.button)));
+
+    QTest::keyPress(&list, Qt::Key_Alt);
+    for (std::size_t i = 0; i < underlines.size(); ++i) {
+        auto& button = Child<QToolButton>(underlines[i].button);
+        SCOPED_TRACE(button.text().toStdString());
+        const QRect line = LongestNewLine(plain[i], Seen(button));
+        // A line under one letter of the centred caption.
+        EXPECT_GE(line.width(), 3);
+        const QString caption = button.text().trimmed();
+        const QFontMetrics metrics = button.fontMetrics();
+        const int left = (button.width() - metrics.horizontalAdvance(caption)) / 2;
+        const int letterLeft = left + metrics.horizontalAdvance(caption.left(underlines[i].letter));
+        const int letterRight =
+            left + metrics.horizontalAdvance(caption.left(underlines[i].letter + 1));
+        EXPECT_GE(line.left(), letterLeft - 2);
+        EXPECT_LE(line.right(), letterRight + 2);
+        EXPECT_GT(line.top(), button.iconSize().height() + metrics.ascent());
+    }
+
+    QTest::keyRelease(&list, Qt::Key_Alt);
+    for (std::size_t i = 0; i < underlines.size(); ++i)
+        EXPECT_EQ(Seen(Child(underlines[i].button)), plain[i]) << underlines[i].button;
 }
 
 // Sends a drag of data over the window at point and drops it there, as the window system
