@@ -12,6 +12,11 @@ FrameCentring::FrameCentring(QWidget& window) : QObject(&window), Window(window)
     window.installEventFilter(this);
 }
 
+void FrameCentring::CentreOnScreenOf(const QWidget& other)
+{
+    ScreenOwner = &other;
+}
+
 QPoint FrameCentring::CentredPosition(const QRect& area, const QSize& frame)
 {
     return area.topLeft() +
@@ -22,7 +27,7 @@ bool FrameCentring::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &Window && event->type() == QEvent::Show) {
         Window.removeEventFilter(this);
-        Screen = Window.screen();
+        Screen = (ScreenOwner ? ScreenOwner.get() : &Window)->screen();
         const QMargins frame = KnownFrameMargins(Window);
         Centre(frame);
         if (frame.isNull())
