@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace tavolux {
 
 QMargins KnownFrameMargins(const QWidget& window)

@@ -1,5 +1,7 @@
 #include "platform/FrameMargins.h"
 
+#include <utility>
+
 namespace tavolux {
 
 void AwaitFrameMargins(QWidget& window, FrameMarginsKnown known)
