@@ -10,7 +10,8 @@
 
 namespace tavolux {
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>())
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()), Centring(new FrameCentring(*this))
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -20,12 +21,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
     connect(ui->Label4, &TLinkLabel::OnClick, this, &TAboutBox::Label4Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    // Placing the dialog by program keeps it from re-centring on later showings: it comes back
-    // where it was closed.
-    new FrameCentring(*this);
 }
 
 TAboutBox::~TAboutBox() = default;
+
+int TAboutBox::ExecOnScreenOf(const QWidget& window)
+{
+    Centring->CentreOnScreenOf(window);
+    return exec();
+}
 
 void TAboutBox::Label4Click()
 {

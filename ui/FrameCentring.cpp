@@ -1,7 +1,8 @@
 #include "ui/FrameCentring.h"
 
+#include "platform/FrameMargins.h"
+
 #include <QEvent>
-#include <QScreen>
 #include <QWidget>
 
 namespace tavolux {
@@ -9,6 +10,11 @@ namespace tavolux {
 FrameCentring::FrameCentring(QWidget& window) : QObject(&window), Window(window)
 {
     window.installEventFilter(this);
+}
+
+void FrameCentring::CentreOnScreenOf(const QWidget& other)
+{
+    ScreenOwner = &other;
 }
 
 QPoint FrameCentring::CentredPosition(const QRect& area, const QSize& frame)
@@ -19,47 +25,34 @@ QPoint FrameCentring::CentredPosition(const QRect& area, const QSize& frame)
 
 bool FrameCentring::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &Window || Settled)
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Show:
-        if (!Placed)
-            Centre();
-        break;
-    // A window manager's frame shows up by one of these, whichever comes first.
-    case QEvent::Move:
-    case QEvent::WindowActivate:
-    case QEvent::UpdateRequest:
-        if (Placed)
-            FollowFrame();
-        break;
-    default:
-        break;
+    if (watched == &Window && event->type() == QEvent::Show) {
+        Window.removeEventFilter(this);
+        Screen = (ScreenOwner ? ScreenOwner.get() : &Window)->screen();
+        const QMargins frame = KnownFrameMargins(Window);
+        Centre(frame);
+        if (frame.isNull())
+            AwaitFrameMargins(Window, [this](const QMargins& known) { CentreAgain(known); });
     }
     return QObject::eventFilter(watched, event);
 }
 
-void FrameCentring::Centre()
+void FrameCentring::Centre(const QMargins& frame)
 {
-    const QRect frame = Window.frameGeometry();
-    PlacedAt = CentredPosition(Window.screen()->availableGeometry(), frame.size());
-    // A window's position is that of its frame.
-    Window.move(PlacedAt);
-    Placed = true;
-    Settled = frame.size() != Window.size();
+    const QRect area = (Screen ? Screen.get() : Window.screen())->availableGeometry();
+    PlacedAt =
+        CentredPosition(area, Window.size().grownBy(frame)) + QPoint(frame.left(), frame.top());
+    // The client area is placed rather than the frame: Qt places a frame by the margins it
+    // knows, which may lag behind those that the window manager has told.
+    Window.setGeometry(QRect(PlacedAt, Window.size()));
 }
 
-void FrameCentring::FollowFrame()
+void FrameCentring::CentreAgain(const QMargins& frame)
 {
-    const QRect frame = Window.frameGeometry();
-    if (frame.size() == Window.size())
-        return;
-    // Depending on the window manager, the frame or the client area stands where it was put.
-    if (frame.topLeft() != PlacedAt && Window.geometry().topLeft() != PlacedAt) {
-        Settled = true;
-        return;
-    }
-    Centre();
+    // The window manager keeps the client area where it was put, or puts the frame there; a
+    // window anywhere else has been moved since.
+    const QPoint at = Window.geometry().topLeft();
+    if (at == PlacedAt || at == PlacedAt + QPoint(frame.left(), frame.top()))
+        Centre(frame);
 }
 
 } // namespace tavolux

@@ -438,7 +438,7 @@ void TForm1::CutLoadedPicture(int cell)
 void TForm1::ToolButton7Click()
 {
     if (AboutBox)
-        AboutBox->exec();
+        AboutBox->ExecOnScreenOf(*this);
 }
 
 void TForm1::ToolButton9Click()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program under a window manager that frames its windows (run under xvfb-run):
-# pressing on one row of the
-# picture list, dragging to another and releasing puts the second picture on the board and in
-# the preview and leaves its row highlighted; a right click and Ctrl+Space keep all three in step.
+# the main window and the About box are centred by their frames once the window manager has
+# framed them; pressing on one row of the picture list, dragging to another and releasing puts the
+# second picture on the board and in the preview and leaves its row highlighted; a right click and
+# Ctrl+Space keep all three in step.
 set -euo pipefail
 
 program=$1
@@ -22,6 +23,8 @@ for _ in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+# Without the window manager there is no frame to centre by.
+kill -0 "$wm" 2>/dev/null || fail "openbox did not start: $(cat "$work/openbox.log")"
 "$program" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -43,13 +46,39 @@ for _ in $(seq 1 300); do
 done
 [ -n "$window" ] || fail "no window titled Tavolux appeared"
 
-# Sets window_left and window_top to the main window's client area on the screen. The window may
-# still move once its frame is known, so every step looks again.
-locate() {
+read -r screen_width screen_height < <(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
+
+# Sets left top width height to the client area of a window, on the screen.
+client_area() {
     local info
-    info=$(xwininfo -id "$window")
-    window_left=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
-    window_top=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
+    info=$(xwininfo -id "$1")
+    left=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
+    top=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
+    width=$(sed -n 's/ *Width: *//p' <<<"$info")
+    height=$(sed -n 's/ *Height: *//p' <<<"$info")
+}
+
+# Whether the window manager has framed the window and the frame (client area and the frame's
+# extents) is centred on the screen, to within a pixel: twice its centre is the screen's size.
+frame_centred() {
+    local extents frame_left frame_right frame_top frame_bottom x y
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    offset="unknown: no frame"
+    [ -n "$extents" ] || return 1
+    IFS=, read -r frame_left frame_right frame_top frame_bottom <<<"$extents"
+    [ "$frame_top" -gt 0 ] || return 1
+    client_area "$1"
+    x=$((2 * (left - frame_left) + frame_left + width + frame_right - screen_width))
+    y=$((2 * (top - frame_top) + frame_top + height + frame_bottom - screen_height))
+    offset="$x,$y (doubled)"
+    [ "${x#-}" -le 2 ] && [ "${y#-}" -le 2 ]
+}
+eventually frame_centred "$window" || fail "the main window's frame is off centre by $offset"
+
+# Sets window_left and window_top to the main window's client area on the screen.
+locate() {
+    client_area "$window"
+    window_left=$left window_top=$top
 }
 
 for p in "${!names[@]}"; do
@@ -124,7 +153,9 @@ xdotool key ctrl+space
 sleep 0.3
 all_show 1 || fail "after Ctrl+Space the three show '$now'"
 
-# About; Enter closes it.
+# The main window has stayed where it was centred; About opens its box centred too, and Enter
+# closes it.
+frame_centred "$window" || fail "the main window's frame has moved off centre, by $offset"
 locate
 xdotool mousemove $((window_left + 353)) $((window_top + 26)) click 1
 about=
@@ -134,6 +165,7 @@ for _ in $(seq 1 50); do
     sleep 0.1
 done
 [ -n "$about" ] || fail "About showed no box"
+eventually frame_centred "$about" || fail "the About box's frame is off centre by $offset"
 xdotool windowfocus --sync "$about" key Return
 
 locate
@@ -145,4 +177,5 @@ done
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
-echo "drag, right click and Ctrl+Space kept board, preview and highlight in step"
+echo "both windows centred by their frames; drag, right click and Ctrl+Space kept board," \
+    "preview and highlight in step"
