@@ -4,9 +4,12 @@
 #include "tests/support/MetafileWriter.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 namespace tavolux::test {
 namespace {
@@ -312,6 +315,39 @@ TEST(LoadPicture, LoadsAPictureOfAHundredMegapixels)
     const QImage picture = Load(path);
     ASSERT_EQ(picture.size(), QSize(10'000, 10'000));
     EXPECT_EQ(picture.pixel(9'999, 9'999), qRgb(0x10, 0x20, 0x30));
+}
+
+// Files are read on several threads at once: the open dialog's previews and a load. Qt's readers
+// are kept quiet on each, and the program's other messages still reach the handler that was
+// installed before.
+TEST(LoadPicture, ReadsWithQtsReadersOnTwoThreadsAtOnceKeepingOtherMessages)
+{
+    static QMutex guard;
+    static QStringList received;
+    received.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            const QMutexLocker lock(&guard);
+            received << message;
+        });
+    const QTemporaryDir dir;
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(dir.filePath("small.xpm"), "XPM"));
+    constexpr int Loads = 300;
+    std::latch start(2);
+    const auto loads = [&] {
+        start.arrive_and_wait();
+        for (int i = 0; i < Loads; ++i)
+            EXPECT_EQ(LoadPicture(dir.filePath("small.xpm")).pixel(8, 8), qRgb(255, 0, 0));
+    };
+    std::thread first(loads);
+    std::thread second(loads);
+    first.join();
+    second.join();
+    qWarning("a message of the program's own");
+    qInstallMessageHandler(before);
+    EXPECT_EQ(received, QStringList{"a message of the program's own"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
