@@ -1,6 +1,7 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/PictureError.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HostileWriters.h"
 #include "tests/support/MetafileWriter.h"
 
 #include <QDir>
@@ -315,6 +316,34 @@ TEST(LoadPicture, LoadsAPictureOfAHundredMegapixels)
     const QImage picture = Load(path);
     ASSERT_EQ(picture.size(), QSize(10'000, 10'000));
     EXPECT_EQ(picture.pixel(9'999, 9'999), qRgb(0x10, 0x20, 0x30));
+}
+
+// A phone writes the orientation of a PNG into its eXIf chunk. Quadrants red, green / blue,
+// yellow as stored; orientation 6 asks for a quarter turn to the right.
+TEST(LoadPicture, TurnsAPngUprightByItsExifOrientation)
+{
+    QImage stored(8, 4, QImage::Format_RGB32);
+    const Quadrants& c = Colours;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            stored.setPixelColor(x, y, c[size_t((y >= 2) * 2 + (x >= 4))]);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("turned.png");
+    WriteFile(path, RgbPng(stored, ExifWithOrientation(6)));
+    const auto twice = [](int width, int height) {
+        return std::optional<QSize>(QSize(width, height) * 2);
+    };
+    for (const auto& [picture, size] :
+         {std::pair{Load(path), QSize(4, 8)},
+          std::pair{DecodePicture(path, {twice}).image, QSize(8, 16)}}) {
+        ASSERT_EQ(picture.size(), size);
+        const int w = size.width();
+        const int h = size.height();
+        EXPECT_EQ(picture.pixelColor(0, 0), c[2]);
+        EXPECT_EQ(picture.pixelColor(w - 1, 0), c[0]);
+        EXPECT_EQ(picture.pixelColor(0, h - 1), c[3]);
+        EXPECT_EQ(picture.pixelColor(w - 1, h - 1), c[1]);
+    }
 }
 
 // Files are read on several threads at once: the open dialog's previews and a load. Qt's readers
