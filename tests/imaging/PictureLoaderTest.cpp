@@ -346,6 +346,28 @@ TEST(LoadPicture, TurnsAPngUprightByItsExifOrientation)
     }
 }
 
+// The program's own limits decide what it loads: libpng's default takes no row of over a million
+// pixels, which the same strip in another format passes.
+TEST(LoadPicture, LoadsAPngStripOverAMillionPixelsLongLikeThePpmOfIt)
+{
+    constexpr int Length = 1'000'001;
+    QImage strip(Length, 1, QImage::Format_RGB888);
+    for (int x = 0; x < Length; ++x)
+        strip.setPixel(x, 0, qRgb(x & 255, (x >> 8) & 255, x >> 16));
+    const QTemporaryDir dir;
+    WriteFile(dir.filePath("strip.png"), RgbPng(strip));
+    WriteFile(dir.filePath("strip.ppm"),
+              QByteArray("P6\n1000001 1\n255\n") +
+                  QByteArray(reinterpret_cast<const char*>(strip.constBits()), 3 * Length));
+    for (const char* name : {"strip.ppm", "strip.png"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = Load(dir.filePath(name));
+        ASSERT_EQ(picture.size(), QSize(Length, 1));
+        for (const int x : {0, 70'000, Length - 1})
+            EXPECT_EQ(picture.pixel(x, 0), strip.pixel(x, 0)) << x;
+    }
+}
+
 // Files are read on several threads at once: the open dialog's previews and a load. Qt's readers
 // are kept quiet on each, and the program's other messages still reach the handler that was
 // installed before.
