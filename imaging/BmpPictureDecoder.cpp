@@ -196,7 +196,7 @@ DecodedPicture DecodeLayout(const Layout& layout, const QString& path, const QSt
     SampledPicture sampled(size, Upright, plan, QImage::Format_RGB888, fileName);
     for (int row = sampled.NextRow(0); row < layout.height; row = sampled.NextRow(row + 1)) {
         const qint64 stored = layout.bottomUp ? layout.height - 1 - row : row;
-        if (fseeko(file.get(), off_t(layout.dataOffset + layout.stride * stored), SEEK_SET) != 0 ||
+        if (!SeekPictureFile(file.get(), layout.dataOffset + layout.stride * stored, SEEK_SET) ||
             std::fread(raw.data(), 1, raw.size(), file.get()) != raw.size())
             throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
         ConvertRow(layout, raw.data(), line.data());

@@ -158,9 +158,10 @@ int HalfToByte(quint16 half)
     return int(std::lround(std::min(value, 1.0f) * 255.0f));
 }
 
-void DecodeBlock(Layout layout, const uchar* block, std::array<QRgb, 16>& pixels)
+// bytes are the block's own: 8 for BC1 and BC4, 16 for the others.
+void DecodeBlock(Layout layout, std::span<const uchar> bytes, std::array<QRgb, 16>& pixels)
 {
-    const std::span<const uchar, 16> bytes(block, 16);
+    const uchar* block = bytes.data();
     switch (layout) {
     case Layout::Bc1:
         ColourBlock(block, true, pixels);
@@ -195,14 +196,15 @@ void DecodeBlock(Layout layout, const uchar* block, std::array<QRgb, 16>& pixels
     }
     case Layout::Bc6hUnsigned:
     case Layout::Bc6hSigned: {
-        const std::array<quint16, 48> rgb = DecodeBc6hBlock(bytes, layout == Layout::Bc6hSigned);
+        const std::array<quint16, 48> rgb =
+            DecodeBc6hBlock(bytes.first<16>(), layout == Layout::Bc6hSigned);
         for (size_t i = 0; i < 16; ++i)
             pixels[i] = qRgb(HalfToByte(rgb[3 * i]), HalfToByte(rgb[3 * i + 1]),
                              HalfToByte(rgb[3 * i + 2]));
         return;
     }
     case Layout::Bc7: {
-        const std::array<quint8, 64> rgba = DecodeBc7Block(bytes);
+        const std::array<quint8, 64> rgba = DecodeBc7Block(bytes.first<16>());
         for (size_t i = 0; i < 16; ++i)
             pixels[i] = qRgba(rgba[4 * i], rgba[4 * i + 1], rgba[4 * i + 2], rgba[4 * i + 3]);
         return;
@@ -225,7 +227,7 @@ QImage DecodeBlocks(const QByteArray& data, QSize size, Layout layout, const QSt
     std::array<QRgb, 16> pixels{};
     for (int by = 0; by < blocksHigh; ++by) {
         for (int bx = 0; bx < blocksWide; ++bx, block += blockBytes) {
-            DecodeBlock(layout, block, pixels);
+            DecodeBlock(layout, std::span(block, std::size_t(blockBytes)), pixels);
             for (int y = 0; y < 4 && 4 * by + y < size.height(); ++y) {
                 auto* line = reinterpret_cast<QRgb*>(picture.scanLine(4 * by + y));
                 for (int x = 0; x < 4 && 4 * bx + x < size.width(); ++x)

@@ -16,7 +16,8 @@ void ApplyJpegBudget(j_decompress_ptr jpeg);
 
 // libpng: no chunk larger than PictureLimits::MaxPngChunkBytes is read into memory (a picture
 // needs none: its pixels are read piece by piece), at most 128 ancillary chunks are kept, and
-// text and metadata chunks are skipped without being read into memory.
+// text and metadata chunks other than eXIf (the orientation) are skipped without being read into
+// memory.
 // Over either, the library's error function is called with a message that names the limit.
 void ApplyPngBudget(png_structp png);
 

@@ -112,23 +112,28 @@ void ScaleForPreview(jpeg_decompress_struct& info, QSize storedTarget)
     }
 }
 
-// Reads the rows that the stretch samples and skips the others: libjpeg-turbo then spends no
-// colour conversion on them, and whole iMCU rows that hold no sampled row skip their inverse DCT
-// too.
-bool ReadSampledRows(Decompressor& jpeg, SampledPicture& sampled)
+bool StartDecompress(Decompressor& jpeg)
 {
     if (setjmp(jpeg.errors.escape))
         return false;
     jpeg_start_decompress(&jpeg.info);
-    std::vector<JSAMPLE> line(std::size_t(jpeg.info.output_width) *
-                              std::size_t(jpeg.info.output_components));
-    JSAMPROW row = line.data();
+    return true;
+}
+
+// Reads the rows that the stretch samples and skips the others: libjpeg-turbo then spends no
+// colour conversion on them, and whole iMCU rows that hold no sampled row skip their inverse DCT
+// too. line holds a row of the output; it is made by the caller, since a jump out of the library
+// would pass over its destructor here.
+bool ReadSampledRows(Decompressor& jpeg, SampledPicture& sampled, JSAMPLE* line)
+{
+    if (setjmp(jpeg.errors.escape))
+        return false;
     for (int y = sampled.NextRow(0); y < int(jpeg.info.output_height); y = sampled.NextRow(y + 1)) {
         if (JDIMENSION(y) > jpeg.info.output_scanline)
             jpeg_skip_scanlines(&jpeg.info, JDIMENSION(y) - jpeg.info.output_scanline);
-        if (jpeg_read_scanlines(&jpeg.info, &row, 1) != 1)
+        if (jpeg_read_scanlines(&jpeg.info, &line, 1) != 1)
             break;
-        sampled.TakeRow(y, line.data());
+        sampled.TakeRow(y, line);
     }
     jpeg_abort_decompress(&jpeg.info);
     return true;
@@ -178,7 +183,11 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
     const bool cmyk = jpeg.info.out_color_space == JCS_CMYK;
     SampledPicture sampled(decoded, orientation, plan,
                            cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
-    if (!ReadSampledRows(jpeg, sampled))
+    if (!StartDecompress(jpeg))
+        throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
+    std::vector<JSAMPLE> line(std::size_t(jpeg.info.output_width) *
+                              std::size_t(jpeg.info.output_components));
+    if (!ReadSampledRows(jpeg, sampled, line.data()))
         throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
     if (cmyk)
         CmykToRgb(sampled.Gathered());

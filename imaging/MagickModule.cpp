@@ -8,9 +8,11 @@
 #include <Magick++.h>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace tavolux {
@@ -45,26 +47,30 @@ void InitializeMagickOnce()
     });
 }
 
-double ProcessCpuSeconds()
+// A preview and a load may decode at once: each file is charged the processor time of the thread
+// that reads it, not the process's.
+double ThreadCpuSeconds()
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // ImageMagick's coders report their progress row by row; a coder stops when told to, and the
-// read then fails or returns what it had.
+// read then fails or returns what it had. Reports from ImageMagick's own worker threads are not
+// timed, since the clock read there would be theirs, not the reading thread's.
 struct CpuBudget
 {
-    double deadline;
-    bool exceeded = false;
+    std::thread::id reader = std::this_thread::get_id();
+    double deadline = ThreadCpuSeconds() + PictureLimits::MagickCpuSeconds;
+    std::atomic<bool> exceeded = false;
 };
 
 MagickCore::MagickBooleanType WithinCpuBudget(const char*, MagickCore::MagickOffsetType,
                                               MagickCore::MagickSizeType, void* data)
 {
     auto* budget = static_cast<CpuBudget*>(data);
-    if (ProcessCpuSeconds() > budget->deadline)
+    if (std::this_thread::get_id() == budget->reader && ThreadCpuSeconds() > budget->deadline)
         budget->exceeded = true;
     return budget->exceeded ? MagickCore::MagickFalse : MagickCore::MagickTrue;
 }
@@ -250,7 +256,7 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         inPixels = true;
         Magick::Image image;
         PrepareFirstFrame(image, coder, dotsPerInch);
-        CpuBudget budget{ProcessCpuSeconds() + PictureLimits::MagickCpuSeconds};
+        CpuBudget budget;
         MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), &WithinCpuBudget, &budget);
         try {
             image.read(blob);

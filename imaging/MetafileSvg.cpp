@@ -180,9 +180,12 @@ private:
     }
 
     // The converter writes a placeholder for each text run: the run's own letter, repeated. The
-    // runs come in the file's order; one that the converter did not draw is passed over.
+    // runs come in the file's order; one that the converter did not draw is passed over. An empty
+    // run has no placeholder to match.
     QString TextOf(QStringView converted)
     {
+        if (converted.isEmpty())
+            return {};
         const QChar letter = converted.front();
         if (converted.count(letter) != converted.size())
             return converted.toString();

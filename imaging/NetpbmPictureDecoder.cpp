@@ -152,7 +152,7 @@ public:
         if (FHeader.plain) {
             for (int row = 0; row < rows; ++row)
                 Read();
-        } else if (rows > 0 && fseeko(FFile, off_t(FBytes) * rows, SEEK_CUR) != 0) {
+        } else if (rows > 0 && !SeekPictureFile(FFile, FBytes * rows, SEEK_CUR)) {
             throw Broken{};
         }
     }
@@ -238,7 +238,7 @@ DecodedPicture DecodeNetpbm(const QString& path, const QByteArray& format, const
 
     // A file too short for its picture is refused before memory is taken for the picture.
     const QString inPictureData = QStringLiteral("in its picture data");
-    if (LeastDataBytes(header) > QFileInfo(path).size() - ftello(file.get()))
+    if (LeastDataBytes(header) > QFileInfo(path).size() - PictureFilePosition(file.get()))
         throw PictureError::Damaged(fileName, inPictureData);
 
     std::optional<RowReader> rows;

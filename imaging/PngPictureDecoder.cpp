@@ -55,8 +55,9 @@ bool ReadHeader(Decompressor& reader, std::FILE* file)
     if (setjmp(reader.errors.escape))
         return false;
     png_init_io(reader.png, file);
-    // Sizes are checked by the program's own limit, after the header.
-    png_set_user_limits(reader.png, PNG_USER_WIDTH_MAX, PNG_USER_HEIGHT_MAX);
+    // Sizes are checked by the program's own limits, after the header; libpng's own default
+    // refuses a strip over a million pixels long, which the other formats load.
+    png_set_user_limits(reader.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_read_info(reader.png, reader.info);
     png_set_expand(reader.png);
     png_set_strip_16(reader.png);

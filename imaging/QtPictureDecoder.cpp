@@ -15,30 +15,44 @@ namespace {
 
 // Qt's readers print their reasons ("QBmpHandler: ...", "Not a JPEG file: starts with 0x89 0x50")
 // as warnings in their own terms. While a file is read they are kept off standard error; the
-// decoder says in plain words what failed.
+// decoder says in plain words what failed. The message handler is the process's, and files are
+// read on several threads at once (the open dialog's previews, a load): the handler is installed
+// once, for good, and each thread says for itself whether it is reading.
 class QuietReaders
 {
 public:
-    QuietReaders() { Previous() = qInstallMessageHandler(&Drop); }
-    ~QuietReaders() { qInstallMessageHandler(Previous()); }
+    QuietReaders()
+    {
+        InstallOnce();
+        ++Reading;
+    }
+    ~QuietReaders() { --Reading; }
     QuietReaders(const QuietReaders&) = delete;
     QuietReaders& operator=(const QuietReaders&) = delete;
 
 private:
-    static QtMessageHandler& Previous()
+    // The handler that was there before; messages that are not dropped go on to it.
+    static QtMessageHandler InstallOnce()
     {
-        static QtMessageHandler handler = nullptr;
-        return handler;
+        static const QtMessageHandler previous = qInstallMessageHandler(&Drop);
+        return previous;
     }
     static void Drop(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
         const bool fromReader =
-            context.category &&
+            Reading > 0 && context.category &&
             QLatin1String(context.category).startsWith(QLatin1String("qt.gui.imageio"));
-        if (!fromReader && Previous())
-            Previous()(type, context, message);
+        if (fromReader)
+            return;
+        if (const QtMessageHandler previous = InstallOnce())
+            previous(type, context, message);
     }
+
+    // The readers that this thread has running.
+    static thread_local int Reading;
 };
+
+thread_local int QuietReaders::Reading = 0;
 
 QString TypeName(const QByteArray& format)
 {

@@ -1,6 +1,5 @@
 #include "ui/OpenPictureDialog.h"
 
-#include "imaging/PictureError.h"
 #include "imaging/PictureFormatRegistry.h"
 #include "imaging/PicturePreview.h"
 
@@ -13,8 +12,6 @@
 #include <QtConcurrent>
 
 namespace tavolux {
-
-namespace {} // namespace
 
 TOpenPictureDialog::TOpenPictureDialog(QObject* parent) : QObject(parent) {}
 
@@ -85,11 +82,14 @@ void TOpenPictureDialog::ShowPreview(QLabel& preview, const QString& path)
                 preview.setPixmap(QPixmap::fromImage(
                     picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
             });
+    // The worker is the boundary of the preview: whatever stops it (a file that cannot be read,
+    // memory that runs out), the player only selected the file and sees no preview. Choosing the
+    // file gives the loader's message; an exception let through would reach the slot above as
+    // Qt's wrapper, whose only text is "std::exception".
     watcher->setFuture(QtConcurrent::run(&PreviewThreads(), [path, box] {
         try {
             return DecodePreview(path, box);
-        } catch (const PictureError&) {
-            // A file that cannot be read shows no preview; choosing it gives the message.
+        } catch (...) {
             return QImage();
         }
     }));

@@ -31,10 +31,11 @@ QByteArray Chunk(const char* type, const QByteArray& data)
     });
 }
 
-QByteArray Ihdr(quint32 width, quint32 height)
+// colourType: 0 grey, 2 RGB; 8 bits a sample.
+QByteArray Ihdr(quint32 width, quint32 height, quint8 colourType = 0)
 {
     return Chunk("IHDR", Write(QDataStream::BigEndian, [&](QDataStream& out) {
-                     out << width << height << quint8(8) << quint8(0) << quint8(0) << quint8(0)
+                     out << width << height << quint8(8) << colourType << quint8(0) << quint8(0)
                          << quint8(0);
                  }));
 }
@@ -253,6 +254,32 @@ QByteArray DdsHeaderOnly(QSize size)
         for (int i = 0; i < 5; ++i)
             out << quint32(0);
         out << quint32(0x1000) << quint32(0) << quint32(0) << quint32(0) << quint32(0);
+    });
+}
+
+QByteArray RgbPng(const QImage& picture, const QByteArray& exif)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QByteArray rows;
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows.append('\0'); // no filter
+        rows.append(reinterpret_cast<const char*>(rgb.constScanLine(y)),
+                    qsizetype(rgb.width()) * 3);
+    }
+    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + Ihdr(rgb.width(), rgb.height(), 2);
+    if (!exif.isEmpty())
+        png += Chunk("eXIf", exif);
+    return png + Chunk("IDAT", Deflated(rows)) + Chunk("IEND", {});
+}
+
+QByteArray ExifWithOrientation(int orientation)
+{
+    return Write(QDataStream::BigEndian, [&](QDataStream& out) {
+        out.writeRawData("MM", 2);
+        out << quint16(42) << quint32(8); // the first directory follows the header
+        out << quint16(1);                // one entry: the orientation, one short
+        out << quint16(0x0112) << quint16(3) << quint32(1) << quint16(orientation) << quint16(0);
+        out << quint32(0); // no further directory
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRgb>
 #include <QSize>
@@ -44,5 +45,14 @@ QByteArray J2kHeaderOnly(QSize size);
 
 // A DirectDraw Surface header (128 bytes) declaring DXT1 data of width x height, without the data.
 QByteArray DdsHeaderOnly(QSize size);
+
+// Files with what no tool here writes, byte by byte as well.
+
+// An 8-bit RGB PNG of the picture's pixels; exif, when given, goes into an eXIf chunk before the
+// picture data.
+QByteArray RgbPng(const QImage& picture, const QByteArray& exif = {});
+
+// EXIF data (a big-endian TIFF structure, as in a PNG's eXIf chunk) holding only the orientation.
+QByteArray ExifWithOrientation(int orientation);
 
 } // namespace tavolux::test

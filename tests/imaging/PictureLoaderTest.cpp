@@ -1,12 +1,16 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/PictureError.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HostileWriters.h"
 #include "tests/support/MetafileWriter.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 namespace tavolux::test {
 namespace {
@@ -312,6 +316,89 @@ TEST(LoadPicture, LoadsAPictureOfAHundredMegapixels)
     const QImage picture = Load(path);
     ASSERT_EQ(picture.size(), QSize(10'000, 10'000));
     EXPECT_EQ(picture.pixel(9'999, 9'999), qRgb(0x10, 0x20, 0x30));
+}
+
+// A phone writes the orientation of a PNG into its eXIf chunk. Quadrants red, green / blue,
+// yellow as stored; orientation 6 asks for a quarter turn to the right.
+TEST(LoadPicture, TurnsAPngUprightByItsExifOrientation)
+{
+    QImage stored(8, 4, QImage::Format_RGB32);
+    const Quadrants& c = Colours;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            stored.setPixelColor(x, y, c[size_t((y >= 2) * 2 + (x >= 4))]);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("turned.png");
+    WriteFile(path, RgbPng(stored, ExifWithOrientation(6)));
+    const auto twice = [](int width, int height) {
+        return std::optional<QSize>(QSize(width, height) * 2);
+    };
+    for (const auto& [picture, size] :
+         {std::pair{Load(path), QSize(4, 8)},
+          std::pair{DecodePicture(path, {twice}).image, QSize(8, 16)}}) {
+        ASSERT_EQ(picture.size(), size);
+        const int w = size.width();
+        const int h = size.height();
+        EXPECT_EQ(picture.pixelColor(0, 0), c[2]);
+        EXPECT_EQ(picture.pixelColor(w - 1, 0), c[0]);
+        EXPECT_EQ(picture.pixelColor(0, h - 1), c[3]);
+        EXPECT_EQ(picture.pixelColor(w - 1, h - 1), c[1]);
+    }
+}
+
+// The program's own limits decide what it loads: libpng's default takes no row of over a million
+// pixels, which the same strip in another format passes.
+TEST(LoadPicture, LoadsAPngStripOverAMillionPixelsLongLikeThePpmOfIt)
+{
+    constexpr int Length = 1'000'001;
+    QImage strip(Length, 1, QImage::Format_RGB888);
+    for (int x = 0; x < Length; ++x)
+        strip.setPixel(x, 0, qRgb(x & 255, (x >> 8) & 255, x >> 16));
+    const QTemporaryDir dir;
+    WriteFile(dir.filePath("strip.png"), RgbPng(strip));
+    WriteFile(dir.filePath("strip.ppm"),
+              QByteArray("P6\n1000001 1\n255\n") +
+                  QByteArray(reinterpret_cast<const char*>(strip.constBits()), 3 * Length));
+    for (const char* name : {"strip.ppm", "strip.png"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = Load(dir.filePath(name));
+        ASSERT_EQ(picture.size(), QSize(Length, 1));
+        for (const int x : {0, 70'000, Length - 1})
+            EXPECT_EQ(picture.pixel(x, 0), strip.pixel(x, 0)) << x;
+    }
+}
+
+// Files are read on several threads at once: the open dialog's previews and a load. Qt's readers
+// are kept quiet on each, and the program's other messages still reach the handler that was
+// installed before.
+TEST(LoadPicture, ReadsWithQtsReadersOnTwoThreadsAtOnceKeepingOtherMessages)
+{
+    static QMutex guard;
+    static QStringList received;
+    received.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            const QMutexLocker lock(&guard);
+            received << message;
+        });
+    const QTemporaryDir dir;
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(dir.filePath("small.xpm"), "XPM"));
+    constexpr int Loads = 300;
+    std::latch start(2);
+    const auto loads = [&] {
+        start.arrive_and_wait();
+        for (int i = 0; i < Loads; ++i)
+            EXPECT_EQ(LoadPicture(dir.filePath("small.xpm")).pixel(8, 8), qRgb(255, 0, 0));
+    };
+    std::thread first(loads);
+    std::thread second(loads);
+    first.join();
+    second.join();
+    qWarning("a message of the program's own");
+    qInstallMessageHandler(before);
+    EXPECT_EQ(received, QStringList{"a message of the program's own"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include "ui/OpenPictureDialog.h"
 #include "imaging/PictureFormatRegistry.h"
+#include "tests/ui/ScarceMemory.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -168,6 +169,36 @@ TEST_F(OpenPictureDialogTest, PreviewsTheSelectedPictureAndNothingForABrokenOne)
     EXPECT_TRUE(brokenShowsNothing);
     EXPECT_TRUE(chosen);
     EXPECT_EQ(FDialog.FileName(), FFolder.filePath("LOUD.PNG"));
+}
+
+// A preview that fails for any other reason than the file (here memory that runs out) also
+// leaves the preview empty: the player, who only selected the file, is shown no message.
+TEST_F(OpenPictureDialogTest, APreviewThatRunsOutOfMemoryShowsNothingAndTheDialogGoesOn)
+{
+    // A strip whose one row takes 3 MB to read.
+    QImage strip(1'000'000, 1, QImage::Format_Grayscale8);
+    strip.fill(128);
+    ASSERT_TRUE(strip.save(FFolder.filePath("strip.png"), "PNG"));
+    bool stripShowsNothing = false;
+    QImage shown;
+    EXPECT_NO_THROW(Run([&](QFileDialog& dialog) {
+        auto* preview = dialog.findChild<QLabel*>("preview");
+        ASSERT_TRUE(preview);
+        ListedNames(dialog);
+        {
+            const ScarceMemory scarce(1'000'000);
+            Click(dialog, "strip.png");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return scarce.Refusals() > 0; }));
+        }
+        QTest::qWait(200);
+        stripShowsNothing = preview->pixmap().isNull();
+        Click(dialog, "red.png");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview->pixmap().isNull(); }));
+        shown = preview->pixmap().toImage();
+    }));
+    EXPECT_TRUE(stripShowsNothing);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(20, 10), QColor(Qt::red));
 }
 
 TEST_F(OpenPictureDialogTest, ALargePictureIsPreviewedWithoutHoldingUpTheSelection)
