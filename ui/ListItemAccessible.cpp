@@ -19,7 +19,7 @@ QObject* TListItemAccessible::object() const
 
 QWindow* TListItemAccessible::window() const
 {
-    return List->window()->windowHandle();
+    return List ? List->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* TListItemAccessible::childAt(int, int) const
