@@ -167,15 +167,17 @@ bool PuzzleBoard::SlideUnderWay() const
     return Game.SlideOffsetX != 0 || Game.SlideOffsetY != 0;
 }
 
-void PuzzleBoard::MoveTileBesideGap(GapSide side)
+bool PuzzleBoard::MoveTileBesideGap(GapSide side)
 {
     if (SlideUnderWay()) {
         if (WaitingMoves.size() < MaxWaitingMoves)
             WaitingMoves.push_back(side);
-        return;
+        return true;
     }
-    if (const int tile = TileBesideGap(Game.BoardCells, side))
+    const int tile = TileBesideGap(Game.BoardCells, side);
+    if (tile)
         Paneles1Click(tile);
+    return tile != 0;
 }
 
 void PuzzleBoard::PlayWaitingMoves()

@@ -49,8 +49,9 @@ public:
     // slide runs waits for the slide to end, so that a quick run of presses plays out in full;
     // a press toward a wall is passed over. Clicks are not kept: a click names a tile, which
     // may no longer stand beside the gap when the slide ends, while a press names a side of
-    // the gap, which always means the next move.
-    void MoveTileBesideGap(GapSide side);
+    // the gap, which always means the next move. Returns false when the press moves nothing:
+    // no slide runs and no tile stands on that side.
+    bool MoveTileBesideGap(GapSide side);
 
     void ShuffleBoard();
 

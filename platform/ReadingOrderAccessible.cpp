@@ -19,9 +19,16 @@ QList<QWidget*> TReadingOrderAccessible::ChildWidgets() const
         if (child && !child->isWindow() && !qobject_cast<QFocusFrame*>(child))
             children.append(child);
     }
-    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
+    // Where assistive technology sees a child, which may differ from the widget's place; a
+    // child that it sees nowhere, being hidden, counts at the widget's place.
+    const auto place = [](QWidget* child) {
+        const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+        const QRect seen = iface ? iface->rect() : QRect();
+        const QPoint topLeft = seen.isNull() ? child->mapToGlobal(QPoint()) : seen.topLeft();
+        return std::pair(topLeft.y(), topLeft.x());
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
     return children;
 }
 

@@ -5,8 +5,9 @@
 namespace tavolux {
 
 // A widget as assistive technology meets it, its child widgets presented in reading order:
-// top to bottom, and left to right where they start on the same line. The order in which the
-// window was put together then does not matter to a screen reader.
+// top to bottom, and left to right where they start on the same line, as assistive technology
+// sees them. The order in which the window was put together then does not matter to a screen
+// reader.
 class TReadingOrderAccessible : public QAccessibleWidget
 {
 public:

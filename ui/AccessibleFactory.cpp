@@ -1,9 +1,12 @@
 #include "ui/AccessibleFactory.h"
 
+#include "platform/Announcer.h"
 #include "platform/Panel.h"
 #include "platform/PanelAccessible.h"
 #include "ui/LinkLabel.h"
 #include "ui/LinkLabelAccessible.h"
+#include "ui/ListBox.h"
+#include "ui/ListBoxAccessible.h"
 #include "ui/TileAccessible.h"
 #include "ui/ToolBar.h"
 #include "ui/Unit1.h"
@@ -34,6 +37,13 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
         const int tile = form ? form->TileOf(widget) : 0;
         return tile ? new TTileAccessible(widget, *form, tile) : nullptr;
     }
+    if (className == QLatin1String("tavolux::TListBox"))
+        return new TListBoxAccessible(static_cast<TListBox*>(widget));
+    // The announcer's notices.
+    if (className == QLatin1String("QWidget") && qobject_cast<TAnnouncer*>(widget->parentWidget()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("tavolux::TStatusBar"))
+        return new TReadingOrderAccessible(widget, QAccessible::StatusBar);
     if (className == QLatin1String("tavolux::TPanel"))
         return new TPanelAccessible(static_cast<TPanel*>(widget));
     return nullptr;

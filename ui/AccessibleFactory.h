@@ -7,7 +7,8 @@ class QString;
 namespace tavolux {
 
 // The interfaces through which screen readers meet the program's own widgets: the main window
-// as a frame, its tool bar, the panels, the board's tiles, the preview and the About box's link.
+// as a frame, its tool bar, the panels, the status bar and its news, the board's tiles, the
+// preview, the picture list and the About box's link.
 // Qt's own widgets keep Qt's interfaces.
 QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* object);
 

@@ -2,6 +2,7 @@
 
 #include "ui/OwnerDrawDelegate.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -66,6 +67,18 @@ void TListBox::mousePressEvent(QMouseEvent* event)
                        indexAt(event->position().toPoint()).row() == before;
     if (moved || again)
         emit OnClick();
+}
+
+void TListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt reports the focus on the list, and a screen reader then reads the list without the row
+    // it stands on: the current row takes the focus over.
+    if (currentRow() >= 0) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void TListBox::CurrentRowChanged()

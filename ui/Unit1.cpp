@@ -23,6 +23,7 @@
 #include <QDragEnterEvent>
 #include <QFocusFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -73,6 +74,9 @@ TForm1::TForm1(QWidget* parent)
                QPainter& canvas) { ListBox1DrawItem(control, index, rect, state, canvas); });
 
     ui->Panel5->installEventFilter(this);
+    // The clock shows nothing until the first game; a screen reader reads it standing at 0, as
+    // it does, rather than an empty label. The caption speaks for itself once it is shown.
+    ui->Panel8->setAccessibleName(ClockCaption(QString::number(0)));
 
     LoadBuiltInPictures(ImageList1, ImageList2);
     LoadBuiltInPictures(HighDensityTiles, HighDensityPreviews, 2);
@@ -119,6 +123,15 @@ int TForm1::TileOf(const QWidget* control) const
     return 0;
 }
 
+int TForm1::GapCell() const
+{
+    const BoardCellArray& cells = FBoard.State().BoardCells;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        if (cells[cell] == GapTile)
+            return cell;
+    return GapTile;
+}
+
 int TForm1::CellOfTile(int tile) const
 {
     const QPoint centre = TileControl(tile).geometry().center();
@@ -138,11 +151,7 @@ void TForm1::ShowStepsText(const std::string& text)
         const int tile = FBoard.State().SlideTile;
         QAccessibleEvent renamed(&TileControl(tile), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
-        const int cell = CellOfTile(tile);
-        Announce(tr("Tile %1 moved to row %2, column %3.")
-                     .arg(tile)
-                     .arg(RowOfCell(cell) + 1)
-                     .arg(ColumnOfCell(cell) + 1));
+        AnnounceMove(tile, FBoard.State().SlideCell, CellOfTile(tile));
     }
 }
 
@@ -150,7 +159,14 @@ void TForm1::ShowClockText(const std::string& text)
 {
     const std::string seconds =
         text.substr(ClockPrefix.size(), text.size() - ClockPrefix.size() - ClockSuffix.size());
-    ui->Panel8->setCaption(tr("Time: %1 sec").arg(QString::fromStdString(seconds)));
+    ui->Panel8->setCaption(ClockCaption(QString::fromStdString(seconds)));
+    if (!ui->Panel8->accessibleName().isEmpty())
+        ui->Panel8->setAccessibleName({});
+}
+
+QString TForm1::ClockCaption(const QString& seconds)
+{
+    return tr("Time: %1 sec").arg(seconds);
 }
 
 void TForm1::SwitchSlideTimer(bool on)
@@ -174,19 +190,34 @@ void TForm1::ShowMessage(const std::string& text)
     // The board's one message is the congratulation.
     const QString message =
         text == WinMessage ? tr("   Congratulations! You won!   ") : QString::fromStdString(text);
-    Announce(message.trimmed());
     // Without a parent the box is centred on the screen rather than on the window.
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), message,
                     QMessageBox::Ok);
+    // A screen reader reads the words, not the blanks that centre them.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(message.trimmed());
     box.exec();
 }
 
 void TForm1::Announce(const QString& news)
 {
-    // The board's description carries the news; the event goes out also when it repeats.
-    ui->Panel5->setAccessibleDescription(news);
-    QAccessibleEvent event(ui->Panel5, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    ui->Announcer1->Announce(news);
+}
+
+void TForm1::AnnounceMove(int tile, int fromCell, int toCell)
+{
+    const int row = RowOfCell(toCell) + 1;
+    const int column = ColumnOfCell(toCell) + 1;
+    QString news;
+    if (toCell == fromCell - 1)
+        news = tr("Tile %1 moved left to row %2, column %3.");
+    else if (toCell == fromCell + 1)
+        news = tr("Tile %1 moved right to row %2, column %3.");
+    else if (toCell < fromCell)
+        news = tr("Tile %1 moved up to row %2, column %3.");
+    else
+        news = tr("Tile %1 moved down to row %2, column %3.");
+    Announce(news.arg(tile).arg(row).arg(column));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -214,23 +245,32 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 bool TForm1::Panel5KeyDown(int key)
 {
     GapSide side;
+    QString nothingMoves;
     switch (key) {
     case Qt::Key_Left:
         side = GapSide::Right;
+        nothingMoves = tr("No tile can move left.");
         break;
     case Qt::Key_Right:
         side = GapSide::Left;
+        nothingMoves = tr("No tile can move right.");
         break;
     case Qt::Key_Up:
         side = GapSide::Below;
+        nothingMoves = tr("No tile can move up.");
         break;
     case Qt::Key_Down:
         side = GapSide::Above;
+        nothingMoves = tr("No tile can move down.");
         break;
     default:
         return false;
     }
-    FBoard.MoveTileBesideGap(side);
+    // The gap tile is hidden exactly while a game runs.
+    if (!TileControl(GapTile).isHidden())
+        Announce(tr("No game is running. New Game starts one."));
+    else if (!FBoard.MoveTileBesideGap(side))
+        Announce(nothingMoves);
     return true;
 }
 

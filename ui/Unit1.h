@@ -51,6 +51,8 @@ public:
     int TileOf(const QWidget* control) const;
     // The cell (1 ... 16) that tile t stands in, or nearest to while it slides.
     int CellOfTile(int tile) const;
+    // The cell that holds the gap during a game.
+    int GapCell() const;
 
     void PlaceTile(int tile, int left, int top) override;
     TilePosition PositionOfTile(int tile) const override;
@@ -67,7 +69,7 @@ public:
     void PressTile(int tile);
     // An arrow key on the focused board moves the tile on the key's far side of the gap into
     // it, as a click on that tile would; a key pressed during a slide waits for the slide to
-    // end. Returns whether the key was the board's.
+    // end, and a key that moves nothing says why. Returns whether the key was the board's.
     bool Panel5KeyDown(int key);
     void Move();
     void ToolButton1Click();
@@ -98,6 +100,8 @@ private:
     void CutLoadedPicture(int cell);
     // Tells assistive technology what just happened on the board.
     void Announce(const QString& news);
+    void AnnounceMove(int tile, int fromCell, int toCell);
+    static QString ClockCaption(const QString& seconds);
     // The stores of the pictures at the resolution of the window's screen.
     const TImageList& ScreenTiles() const;
     const TImageList& ScreenPreviews() const;

@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>Restore Image</source>
-        <translation>Ganzes Bild zeigen</translation>
+        <translation>Ganzes Bild</translation>
     </message>
     <message>
         <source>   Restore Image   </source>
@@ -103,6 +103,30 @@
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Shuffle the tiles and start a game</source>
+        <translation>Die Steine mischen und ein Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Put the whole picture back</source>
+        <translation>Das ganze Bild wieder zusammensetzen</translation>
+    </message>
+    <message>
+        <source>Play with a picture from a file</source>
+        <translation>Mit einem Bild aus einer Datei spielen</translation>
+    </message>
+    <message>
+        <source>Show the version and credits</source>
+        <translation>Version und Mitwirkende zeigen</translation>
+    </message>
+    <message>
+        <source>Close Tavolux</source>
+        <translation>Tavolux schließen</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
     </message>
 </context>
 <context>
@@ -161,10 +185,6 @@
         <translation>Züge = %1</translation>
     </message>
     <message>
-        <source>Tile %1 moved to row %2, column %3.</source>
-        <translation>Stein %1 nach Zeile %2, Spalte %3 geschoben.</translation>
-    </message>
-    <message>
         <source>Time: %1 sec</source>
         <translation>Zeit: %1 s</translation>
     </message>
@@ -176,12 +196,52 @@
         <source>Tile %1 cannot move.</source>
         <translation>Stein %1 lässt sich nicht verschieben.</translation>
     </message>
+    <message>
+        <source>Tile %1 moved left to row %2, column %3.</source>
+        <translation>Stein %1 nach links in Zeile %2, Spalte %3 geschoben.</translation>
+    </message>
+    <message>
+        <source>Tile %1 moved right to row %2, column %3.</source>
+        <translation>Stein %1 nach rechts in Zeile %2, Spalte %3 geschoben.</translation>
+    </message>
+    <message>
+        <source>Tile %1 moved up to row %2, column %3.</source>
+        <translation>Stein %1 nach oben in Zeile %2, Spalte %3 geschoben.</translation>
+    </message>
+    <message>
+        <source>Tile %1 moved down to row %2, column %3.</source>
+        <translation>Stein %1 nach unten in Zeile %2, Spalte %3 geschoben.</translation>
+    </message>
+    <message>
+        <source>No tile can move left.</source>
+        <translation>Kein Stein lässt sich nach links schieben.</translation>
+    </message>
+    <message>
+        <source>No tile can move right.</source>
+        <translation>Kein Stein lässt sich nach rechts schieben.</translation>
+    </message>
+    <message>
+        <source>No tile can move up.</source>
+        <translation>Kein Stein lässt sich nach oben schieben.</translation>
+    </message>
+    <message>
+        <source>No tile can move down.</source>
+        <translation>Kein Stein lässt sich nach unten schieben.</translation>
+    </message>
+    <message>
+        <source>No game is running. New Game starts one.</source>
+        <translation>Es läuft kein Spiel. „Neues Spiel“ beginnt eines.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::TTileAccessible</name>
     <message>
         <source>Tile %1, row %2, column %3</source>
         <translation>Stein %1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Empty, row %1, column %2</source>
+        <translation>Leer, Zeile %1, Spalte %2</translation>
     </message>
 </context>
 </TS>

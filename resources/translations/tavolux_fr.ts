@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>Restore Image</source>
-        <translation>Afficher l’image entière</translation>
+        <translation>Image entière</translation>
     </message>
     <message>
         <source>   Restore Image   </source>
@@ -103,6 +103,30 @@
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Shuffle the tiles and start a game</source>
+        <translation>Mélanger les pièces et commencer une partie</translation>
+    </message>
+    <message>
+        <source>Put the whole picture back</source>
+        <translation>Remettre l’image entière en place</translation>
+    </message>
+    <message>
+        <source>Play with a picture from a file</source>
+        <translation>Jouer avec l’image d’un fichier</translation>
+    </message>
+    <message>
+        <source>Show the version and credits</source>
+        <translation>Afficher la version et les crédits</translation>
+    </message>
+    <message>
+        <source>Close Tavolux</source>
+        <translation>Fermer Tavolux</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
@@ -161,10 +185,6 @@
         <translation>Coups = %1</translation>
     </message>
     <message>
-        <source>Tile %1 moved to row %2, column %3.</source>
-        <translation>Pièce %1 déplacée en ligne %2, colonne %3.</translation>
-    </message>
-    <message>
         <source>Time: %1 sec</source>
         <translation>Temps&#xa0;: %1 s</translation>
     </message>
@@ -176,12 +196,52 @@
         <source>Tile %1 cannot move.</source>
         <translation>La pièce %1 ne peut pas bouger.</translation>
     </message>
+    <message>
+        <source>Tile %1 moved left to row %2, column %3.</source>
+        <translation>Pièce %1 déplacée à gauche, ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>Tile %1 moved right to row %2, column %3.</source>
+        <translation>Pièce %1 déplacée à droite, ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>Tile %1 moved up to row %2, column %3.</source>
+        <translation>Pièce %1 déplacée vers le haut, ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>Tile %1 moved down to row %2, column %3.</source>
+        <translation>Pièce %1 déplacée vers le bas, ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>No tile can move left.</source>
+        <translation>Aucune pièce ne peut aller à gauche.</translation>
+    </message>
+    <message>
+        <source>No tile can move right.</source>
+        <translation>Aucune pièce ne peut aller à droite.</translation>
+    </message>
+    <message>
+        <source>No tile can move up.</source>
+        <translation>Aucune pièce ne peut monter.</translation>
+    </message>
+    <message>
+        <source>No tile can move down.</source>
+        <translation>Aucune pièce ne peut descendre.</translation>
+    </message>
+    <message>
+        <source>No game is running. New Game starts one.</source>
+        <translation>Aucune partie en cours. « Nouvelle partie » en commence une.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::TTileAccessible</name>
     <message>
         <source>Tile %1, row %2, column %3</source>
         <translation>Pièce %1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Empty, row %1, column %2</source>
+        <translation>Vide, ligne %1, colonne %2</translation>
     </message>
 </context>
 </TS>

@@ -259,12 +259,13 @@ TEST_F(PuzzleBoardTest, ClicksOnALockedBoardOrDuringASlideAreIgnored)
 TEST_F(PuzzleBoardTest, KeyboardMovesDuringASlideWaitForItAndPlayInOrderPassingOverWalls)
 {
     StartGameWith(WithGapAt(6));
-    board.MoveTileBesideGap(GapSide::Right); // tile 7 into cell 6
+    EXPECT_TRUE(board.MoveTileBesideGap(GapSide::Right)); // tile 7 into cell 6
     board.Move();
     const GameState during = board.State();
+    // Every press is taken while the slide runs, the one that will meet a wall too.
     for (const GapSide side :
          {GapSide::Right, GapSide::Right, GapSide::Below, GapSide::Left, GapSide::Above})
-        board.MoveTileBesideGap(side);
+        EXPECT_TRUE(board.MoveTileBesideGap(side));
     // The running slide goes on untouched.
     EXPECT_EQ(board.State().SlideTile, during.SlideTile);
     EXPECT_EQ(board.State().SlideOffsetX, during.SlideOffsetX);
@@ -277,6 +278,16 @@ TEST_F(PuzzleBoardTest, KeyboardMovesDuringASlideWaitForItAndPlayInOrderPassingO
     EXPECT_EQ(board.State().StepCount, 5);
     EXPECT_EQ(view.StepsText, "Steps = 5");
     EXPECT_FALSE(board.State().BoardLocked);
+}
+
+TEST_F(PuzzleBoardTest, AKeyboardMoveTowardAWallWithNoSlideRunningMovesNothingAndSaysSo)
+{
+    StartGameWith(WithGapAt(1));
+    EXPECT_FALSE(board.MoveTileBesideGap(GapSide::Above));
+    EXPECT_FALSE(board.MoveTileBesideGap(GapSide::Left));
+    EXPECT_FALSE(board.State().BoardLocked);
+    EXPECT_TRUE(board.MoveTileBesideGap(GapSide::Right)); // tile 2 into cell 1
+    EXPECT_TRUE(board.State().BoardLocked);
 }
 
 TEST_F(PuzzleBoardTest, AtMostEightKeyboardMovesWait)

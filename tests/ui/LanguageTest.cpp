@@ -5,6 +5,7 @@
 #include "ui/ListBox.h"
 #include "ui/OpenPictureDialog.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -22,6 +23,8 @@ protected:
     struct Texts
     {
         QStringList captions;
+        // What a screen reader calls the buttons.
+        QStringList names;
         QStringList pictures;
         QString steps;
         QString clock;
@@ -33,8 +36,11 @@ protected:
     {
         Texts texts;
         for (const char* name :
-             {"ToolButton1", "ToolButton3", "ToolButton5", "ToolButton7", "ToolButton9"})
+             {"ToolButton1", "ToolButton3", "ToolButton5", "ToolButton7", "ToolButton9"}) {
             texts.captions << Child<QToolButton>(name).text();
+            texts.names << QAccessible::queryAccessibleInterface(&Child<QToolButton>(name))
+                               ->text(QAccessible::Name);
+        }
         auto& list = Child<TListBox>("ListBox1");
         for (int row = 0; row < list.count(); ++row)
             texts.pictures << list.item(row)->text();
@@ -71,6 +77,8 @@ TEST_F(LanguageTest, German)
     const Texts texts = Read();
     EXPECT_EQ(texts.captions,
               QStringList({"Neues Spiel", "   Ganzes Bild   ", "Bild laden", "Über", "Beenden"}));
+    EXPECT_EQ(texts.names,
+              QStringList({"Neues Spiel", "Ganzes Bild", "Bild laden", "Über", "Beenden"}));
     EXPECT_EQ(texts.pictures, QStringList({"Fliege", "Ahorn", "Neujahr", "Äpfel", "Pilze"}));
     EXPECT_EQ(texts.steps, "Züge = 0");
     EXPECT_EQ(texts.clock, "Zeit: 0 s");
@@ -86,6 +94,8 @@ TEST_F(LanguageTest, English)
     const Texts texts = Read();
     EXPECT_EQ(texts.captions,
               QStringList({"New Game", "   Restore Image   ", "Load Image", "About", "Exit"}));
+    EXPECT_EQ(texts.names,
+              QStringList({"New Game", "Restore Image", "Load Image", "About", "Exit"}));
     EXPECT_EQ(texts.pictures, QStringList({"Fly", "Maple", "New Year", "Apples", "Fungus"}));
     EXPECT_EQ(texts.steps, "Steps = 0");
     EXPECT_EQ(texts.clock, "Time: 0 sec");
