@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <zlib.h>
 
 namespace tavolux::test {
@@ -177,7 +178,7 @@ QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool plan
 {
     const auto width = quint32(size.width());
     const auto height = quint32(size.height());
-    const auto channels = {qRed, qGreen, qBlue};
+    const std::initializer_list<int (*)(QRgb)> channels = {qRed, qGreen, qBlue};
     QByteArray data;
     if (planar) {
         for (const auto channel : channels)
