@@ -123,9 +123,10 @@ TEST_F(AccessibleFormTest, EachToolButtonIsNamedByItsWordsAndDescribedByWhatItDo
         auto& button = Child<QToolButton>(object);
         QAccessibleInterface* iface = Accessible(&button);
         EXPECT_EQ(iface->text(QAccessible::Name), name);
-        EXPECT_EQ(iface->text(QAccessible::Description), button.toolTip());
-        EXPECT_FALSE(button.toolTip().isEmpty());
-        EXPECT_FALSE(button.toolTip().contains(name));
+        // What the button does, not its name again, whatever its tooltip.
+        const QString description = iface->text(QAccessible::Description);
+        EXPECT_FALSE(description.isEmpty());
+        EXPECT_FALSE(description.contains(name));
     }
     // The caption keeps its blanks.
     EXPECT_EQ(Child<QToolButton>("ToolButton3").text(), "   Restore Image   ");

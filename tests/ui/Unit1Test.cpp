@@ -284,6 +284,10 @@ TEST_F(Form1Test, WindowAndListGeometry)
     // The board's client area: 280 x 280 inside the frame.
     EXPECT_EQ(Panel("Panel5").mapTo(&Form, QPoint(0, 0)), QPoint(41, 113));
     EXPECT_EQ(Panel("Panel5").size(), QSize(280, 280));
+    EXPECT_EQ(Child<QToolButton>("ToolButton1").toolTip(), "New Game");
+    EXPECT_EQ(Child<QToolButton>("ToolButton3").toolTip(), "Restore Image");
+    for (const char* name : {"ToolButton5", "ToolButton7", "ToolButton9"})
+        EXPECT_TRUE(Child<QToolButton>(name).toolTip().isEmpty()) << name;
 }
 
 TEST_F(Form1Test, NewGameThenAClickNextToTheGapSlidesTheTile)
