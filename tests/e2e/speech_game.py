@@ -29,6 +29,8 @@ WIN_MESSAGE = "Congratulations! You won!"
 KEY_FOR_GAP_STEP = {1: "Left", -1: "Right", SIDE: "Up", -SIDE: "Down"}
 # How long Orca may take to come to an event: it reads nothing of a window that is gone by then.
 ORCA_LAG = 1.5
+# Seconds between one move's news and the next key.
+PLAYER_PAUSE = 0.3
 WORD_FOR_KEY = {"Left": "left", "Right": "right", "Up": "up", "Down": "down"}
 
 
@@ -261,6 +263,8 @@ def play(expected_file):
         pump_until(lambda: len(heard.texts) >= len(spoken), 5, "the news " + news)
         if heard.texts != spoken:
             fail("the notifications were %s, expected %s" % (heard.texts, spoken))
+        # A player's pace: Orca speaks each news a moment after the event that brings it.
+        time.sleep(PLAYER_PAUSE)
         cells[cells.index(0)], cells[target] = cells[target], 0
         # The last move brings the win's message box, which takes the focus.
         if number % 10 == 0 and number < len(path) - 1:
