@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Copyright © 2026 the Tavolux authors</source>
-        <translation>Copyright © 2026 los autores de Tavolux</translation>
+        <translation>© 2026 los autores de Tavolux</translation>
     </message>
     <message>
         <source>Freeware</source>
@@ -66,15 +66,15 @@
     </message>
     <message>
         <source>Restore Image</source>
-        <translation>Imagen completa</translation>
+        <translation>Imagen entera</translation>
     </message>
     <message>
         <source>Put the whole picture back</source>
-        <translation>Volver a colocar la imagen completa</translation>
+        <translation>Volver a colocar la imagen entera</translation>
     </message>
     <message>
         <source>   Restore Image   </source>
-        <translation>   Imagen completa   </translation>
+        <translation>   Imagen entera   </translation>
     </message>
     <message>
         <source>Alt+R</source>

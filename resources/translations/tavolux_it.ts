@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>   Restore Image   </source>
-        <translation>   Ripristina immagine   </translation>
+        <translation>   Ripristina   </translation>
     </message>
     <message>
         <source>Alt+R</source>
@@ -86,11 +86,11 @@
     </message>
     <message>
         <source>Load Image</source>
-        <translation>Carica immagine</translation>
+        <translation>Apri immagine</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation>Alt+C</translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Show the version and credits</source>

@@ -38,8 +38,7 @@
     <message>
         <source>Tavolux project: 
 %1</source>
-        <translation>Tavoluxプロジェクト：
-%1</translation>
+        <translation>Web：%1</translation>
     </message>
     <message>
         <source>OK</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Copyright © 2026 the Tavolux authors</source>
-        <translation>Copyright © 2026 de auteurs van Tavolux</translation>
+        <translation>© 2026 de auteurs van Tavolux</translation>
     </message>
     <message>
         <source>Freeware</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Restore Image</source>
-        <translation>Hele afbeelding</translation>
+        <translation>Afbeelding herstellen</translation>
     </message>
     <message>
         <source>Put the whole picture back</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>   Restore Image   </source>
-        <translation>   Hele afbeelding   </translation>
+        <translation>   Herstellen   </translation>
     </message>
     <message>
         <source>Alt+R</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Load Image</source>
-        <translation>Afbeelding laden</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Alt+L</source>

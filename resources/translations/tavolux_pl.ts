@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Copyright © 2026 the Tavolux authors</source>
-        <translation>Copyright © 2026 autorzy programu Tavolux</translation>
+        <translation>Copyright © 2026 autorzy Tavolux</translation>
     </message>
     <message>
         <source>Freeware</source>

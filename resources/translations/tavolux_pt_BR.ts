@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Copyright © 2026 the Tavolux authors</source>
-        <translation>Copyright © 2026 os autores do Tavolux</translation>
+        <translation>© 2026 os autores do Tavolux</translation>
     </message>
     <message>
         <source>Freeware</source>
@@ -66,19 +66,19 @@
     </message>
     <message>
         <source>Restore Image</source>
-        <translation>Imagem completa</translation>
+        <translation>Restaurar imagem</translation>
     </message>
     <message>
         <source>Put the whole picture back</source>
-        <translation>Montar de novo a imagem completa</translation>
+        <translation>Montar de novo a imagem inteira</translation>
     </message>
     <message>
         <source>   Restore Image   </source>
-        <translation>   Imagem completa   </translation>
+        <translation>   Restaurar   </translation>
     </message>
     <message>
         <source>Alt+R</source>
-        <translation>Alt+I</translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Play with a picture from a file</source>
@@ -86,11 +86,11 @@
     </message>
     <message>
         <source>Load Image</source>
-        <translation>Carregar imagem</translation>
+        <translation>Abrir imagem</translation>
     </message>
     <message>
         <source>Alt+L</source>
-        <translation>Alt+C</translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Show the version and credits</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Alt+A</source>
-        <translation>Alt+S</translation>
+        <translation>Alt+O</translation>
     </message>
     <message>
         <source>Close Tavolux</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Alt+X</source>
-        <translation>Alt+R</translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Board</source>

@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>   Restore Image   </source>
-        <translation>   Собрать картинку   </translation>
+        <translation>   Собрать   </translation>
     </message>
     <message>
         <source>Alt+R</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Load Image</source>
-        <translation>Загрузить картинку</translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Alt+L</source>

@@ -38,8 +38,7 @@
     <message>
         <source>Tavolux project: 
 %1</source>
-        <translation>Tavolux 项目：
-%1</translation>
+        <translation>项目主页：%1</translation>
     </message>
     <message>
         <source>OK</source>
