@@ -194,19 +194,19 @@
     </message>
     <message>
         <source>Tile %1 moved left to row %2, column %3.</source>
-        <translation>Tessera %1 spostata a sinistra, in riga %2, colonna %3.</translation>
+        <translation>Tessera %1 spostata a sinistra, alla riga %2, colonna %3.</translation>
     </message>
     <message>
         <source>Tile %1 moved right to row %2, column %3.</source>
-        <translation>Tessera %1 spostata a destra, in riga %2, colonna %3.</translation>
+        <translation>Tessera %1 spostata a destra, alla riga %2, colonna %3.</translation>
     </message>
     <message>
         <source>Tile %1 moved up to row %2, column %3.</source>
-        <translation>Tessera %1 spostata in alto, in riga %2, colonna %3.</translation>
+        <translation>Tessera %1 spostata in alto, alla riga %2, colonna %3.</translation>
     </message>
     <message>
         <source>Tile %1 moved down to row %2, column %3.</source>
-        <translation>Tessera %1 spostata in basso, in riga %2, colonna %3.</translation>
+        <translation>Tessera %1 spostata in basso, alla riga %2, colonna %3.</translation>
     </message>
     <message>
         <source>No tile can move left.</source>

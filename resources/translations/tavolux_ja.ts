@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Time: %1 sec</source>
-        <translation>時間：%1 秒</translation>
+        <translation>時間：%1秒</translation>
     </message>
     <message>
         <source>   Congratulations! You won!   </source>

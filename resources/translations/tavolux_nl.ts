@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>No game is running. New Game starts one.</source>
-        <translation>Er loopt geen spel. ‘Nieuw spel’ begint er een.</translation>
+        <translation>Er loopt geen spel. “Nieuw spel” begint er een.</translation>
     </message>
     <message>
         <source>Tile %1 cannot move.</source>
