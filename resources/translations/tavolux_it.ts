@@ -28,10 +28,6 @@
         <translation>Software gratuito</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick con libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Uses:</source>
         <translation>Utilizza:</translation>
     </message>
@@ -44,6 +40,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
+        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick con libwmf, emf2svg</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
+        <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick con libwmf, emf2svg</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick, GDI</source>
+        <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick, GDI</translation>
     </message>
 </context>
 <context>
@@ -153,6 +161,324 @@
     </message>
 </context>
 <context>
+    <name>tavolux::PictureError</name>
+    <message>
+        <source>in its picture data</source>
+        <translation>nei dati dell’immagine</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a row of it</source>
+        <translation>non c’è memoria sufficiente per una sua riga</translation>
+    </message>
+    <message>
+        <source>DDS compressed with BC6H that does not say whether it is signed</source>
+        <translation>DDS compressi con BC6H che non indicano se i valori hanno segno</translation>
+    </message>
+    <message>
+        <source>DDS with signed BC4 or BC5 data</source>
+        <translation>DDS con dati BC4 o BC5 con segno</translation>
+    </message>
+    <message>
+        <source>DDS in DXGI format %1</source>
+        <translation>DDS in formato DXGI %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>il file non può essere aperto</translation>
+    </message>
+    <message>
+        <source>in its header</source>
+        <translation>nell’intestazione</translation>
+    </message>
+    <message>
+        <source>DDS textures other than 2D</source>
+        <translation>texture DDS diverse da 2D</translation>
+    </message>
+    <message>
+        <source>the JPEG file has more than %1 progressive scans</source>
+        <translation>il file JPEG ha più di %1 scansioni progressive</translation>
+    </message>
+    <message>
+        <source>in one of its images</source>
+        <translation>in una delle sue immagini</translation>
+    </message>
+    <message>
+        <source>the file has more than %L1 chunks</source>
+        <translation>il file ha più di %L1 blocchi</translation>
+    </message>
+    <message>
+        <source>its images have more than %L1 chunks in all</source>
+        <translation>le sue immagini hanno più di %L1 blocchi in tutto</translation>
+    </message>
+    <message>
+        <source>it is not an enhanced metafile</source>
+        <translation>non è un metafile avanzato</translation>
+    </message>
+    <message>
+        <source>in its records</source>
+        <translation>nei suoi record</translation>
+    </message>
+    <message>
+        <source>the metafile has more than %L1 records</source>
+        <translation>il metafile ha più di %L1 record</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operazione in virgola mobile non valida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisione per zero in virgola mobile</translation>
+    </message>
+    <message>
+        <source>decoding takes more than %1 seconds of processor time</source>
+        <translation>la decodifica richiede più di %1 secondi di tempo del processore</translation>
+    </message>
+    <message>
+        <source>the file is far too small to hold the %1 x %2 picture it declares</source>
+        <translation>il file è troppo piccolo per contenere l’immagine di %1 × %2 pixel che dichiara</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>metafile di Windows</translation>
+    </message>
+    <message>
+        <source>the picture needs more than the %1 MB of memory that may be used for a picture</source>
+        <translation>l’immagine richiede più dei %1 MB di memoria consentiti per un’immagine</translation>
+    </message>
+    <message>
+        <source>the picture is wider or taller than the %1 pixels that this system allows a picture</source>
+        <translation>l’immagine è più larga o più alta dei %1 pixel che questo sistema consente per un’immagine</translation>
+    </message>
+    <message>
+        <source>this kind of %1 picture</source>
+        <translation>questo tipo di immagine %1</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>il file non contiene alcuna immagine</translation>
+    </message>
+    <message>
+        <source>the ImageMagick decoder module of this program is missing</source>
+        <translation>manca il modulo di decodifica ImageMagick di questo programma</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
+        <translation>il metafile ha troppe forme da disegnare a %1 × %2 pixel (al massimo %L3)</translation>
+    </message>
+    <message>
+        <source>no memory to draw the metafile</source>
+        <translation>memoria insufficiente per disegnare il metafile</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to draw</source>
+        <translation>il disegno del metafile richiede troppo tempo</translation>
+    </message>
+    <message>
+        <source>no room for the metafile converter&apos;s files</source>
+        <translation>non c’è spazio per i file del convertitore di metafile</translation>
+    </message>
+    <message>
+        <source>the metafile converter emf2svg-conv cannot be started</source>
+        <translation>il convertitore di metafile emf2svg-conv non può essere avviato</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to convert</source>
+        <translation>la conversione del metafile richiede troppo tempo</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be converted</source>
+        <translation>il metafile non può essere convertito</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be drawn</source>
+        <translation>il metafile non può essere disegnato</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>l’immagine è vuota</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>non è un’immagine in formato %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short %1</source>
+        <translation>il file è danneggiato o troncato %1</translation>
+    </message>
+    <message>
+        <source>this program does not read %1</source>
+        <translation>questo programma non legge %1</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
+        <translation>l’immagine è troppo grande: %1 × %2 pixel; si possono caricare al massimo %3 megapixel</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to load it</source>
+        <translation>non c’è memoria sufficiente per caricarla</translation>
+    </message>
+    <message>
+        <source>the PNG reader cannot be started</source>
+        <translation>il lettore PNG non può essere avviato</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
+        <translation>l’immagine è troppo grande: %1 × %2 pixel occupano %3 KB di dati dell’immagine; si possono leggere al massimo %4 KB</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>icona di Windows</translation>
+    </message>
+    <message>
+        <source>in its list of pictures</source>
+        <translation>nel suo elenco di immagini</translation>
+    </message>
+    <message>
+        <source>this kind of TIFF picture</source>
+        <translation>questo tipo di immagine TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with %1</source>
+        <translation>TIFF compressi con %1</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with an unknown method</source>
+        <translation>TIFF compressi con un metodo sconosciuto</translation>
+    </message>
+    <message>
+        <source>TIFF with floating-point samples</source>
+        <translation>TIFF con campioni in virgola mobile</translation>
+    </message>
+    <message>
+        <source>TIFF with signed samples</source>
+        <translation>TIFF con campioni con segno</translation>
+    </message>
+    <message>
+        <source>%1-bit TIFF samples</source>
+        <translation>campioni TIFF a %1 bit</translation>
+    </message>
+    <message>
+        <source>%1-bit CIE L*a*b* TIFF samples</source>
+        <translation>campioni TIFF CIE L*a*b* a %1 bit</translation>
+    </message>
+    <message>
+        <source>TIFF with inks other than CMYK</source>
+        <translation>TIFF con inchiostri diversi da CMYK</translation>
+    </message>
+    <message>
+        <source>in its colour map</source>
+        <translation>nella sua tavolozza dei colori</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::PictureFormatRegistry</name>
+    <message>
+        <source>X Window Pixmap</source>
+        <translation>Pixmap X Window</translation>
+    </message>
+    <message>
+        <source>ZSoft Paintbrush Image</source>
+        <translation>Immagine ZSoft Paintbrush</translation>
+    </message>
+    <message>
+        <source>Photoshop Image</source>
+        <translation>Immagine Photoshop</translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format</source>
+        <translation>Immagine TIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 Image</source>
+        <translation>Immagine JPEG 2000</translation>
+    </message>
+    <message>
+        <source>Portable Bit Map</source>
+        <translation>Immagine PBM (bianco e nero)</translation>
+    </message>
+    <message>
+        <source>Portable Gray Map</source>
+        <translation>Immagine PGM (scala di grigi)</translation>
+    </message>
+    <message>
+        <source>Portable Pixel Map</source>
+        <translation>Immagine PPM (a colori)</translation>
+    </message>
+    <message>
+        <source>Portable Arbitrary Map</source>
+        <translation>Immagine PAM</translation>
+    </message>
+    <message>
+        <source>Portable Float Map</source>
+        <translation>Immagine PFM (virgola mobile)</translation>
+    </message>
+    <message>
+        <source>Truevision Targa Image</source>
+        <translation>Immagine Truevision Targa</translation>
+    </message>
+    <message>
+        <source>DirectDraw Surface</source>
+        <translation>Texture DirectDraw</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format</source>
+        <translation>Immagine GIF</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group Image</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>Multiple Network Graphics</source>
+        <translation>Animazione MNG</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics</source>
+        <translation>Immagine JNG</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Image</source>
+        <translation>Bitmap di Windows</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metafile</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Metafile avanzati</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>Tutte le immagini (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tavolux::PictureLoader</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
@@ -231,6 +557,10 @@
     <message>
         <source>Tile %1 cannot move.</source>
         <translation>La tessera %1 non può spostarsi.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this picture.</source>
+        <translation>Non c’è memoria sufficiente per questa immagine.</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>フリーウェア</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6、libjpeg-turbo、libpng、ImageMagick（libwmf付き）、emf2svg</translation>
-    </message>
-    <message>
         <source>Uses:</source>
         <translation>使用ライブラリ：</translation>
     </message>
@@ -43,6 +39,18 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
+        <translation>Qt 6、libjpeg-turbo、libpng、ImageMagick（libwmf付き）、emf2svg</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
+        <translation>Qt 6、libjpeg-turbo、libpng、libtiff、ImageMagick（libwmf付き）、emf2svg</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick, GDI</source>
+        <translation>Qt 6、libjpeg-turbo、libpng、libtiff、ImageMagick、GDI</translation>
     </message>
 </context>
 <context>
@@ -152,6 +160,324 @@
     </message>
 </context>
 <context>
+    <name>tavolux::PictureError</name>
+    <message>
+        <source>in its picture data</source>
+        <translation>画像データ</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a row of it</source>
+        <translation>1行分のメモリも足りません</translation>
+    </message>
+    <message>
+        <source>DDS compressed with BC6H that does not say whether it is signed</source>
+        <translation>符号の有無を示さないBC6H圧縮のDDS</translation>
+    </message>
+    <message>
+        <source>DDS with signed BC4 or BC5 data</source>
+        <translation>符号付きBC4またはBC5データのDDS</translation>
+    </message>
+    <message>
+        <source>DDS in DXGI format %1</source>
+        <translation>DXGI形式%1のDDS</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>in its header</source>
+        <translation>ヘッダー</translation>
+    </message>
+    <message>
+        <source>DDS textures other than 2D</source>
+        <translation>2D以外のDDSテクスチャ</translation>
+    </message>
+    <message>
+        <source>the JPEG file has more than %1 progressive scans</source>
+        <translation>JPEGファイルのプログレッシブスキャンが%1回を超えています</translation>
+    </message>
+    <message>
+        <source>in one of its images</source>
+        <translation>中の画像のひとつ</translation>
+    </message>
+    <message>
+        <source>the file has more than %L1 chunks</source>
+        <translation>ファイルのチャンクが%L1個を超えています</translation>
+    </message>
+    <message>
+        <source>its images have more than %L1 chunks in all</source>
+        <translation>画像のチャンクが合計%L1個を超えています</translation>
+    </message>
+    <message>
+        <source>it is not an enhanced metafile</source>
+        <translation>拡張メタファイルではありません</translation>
+    </message>
+    <message>
+        <source>in its records</source>
+        <translation>レコード</translation>
+    </message>
+    <message>
+        <source>the metafile has more than %L1 records</source>
+        <translation>メタファイルのレコードが%L1個を超えています</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>無効な浮動小数点演算です</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮動小数点のゼロ除算です</translation>
+    </message>
+    <message>
+        <source>decoding takes more than %1 seconds of processor time</source>
+        <translation>デコードに%1秒を超えるプロセッサ時間がかかります</translation>
+    </message>
+    <message>
+        <source>the file is far too small to hold the %1 x %2 picture it declares</source>
+        <translation>ファイルが小さすぎて、宣言されている%1×%2の画像を収められません</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windowsメタファイル</translation>
+    </message>
+    <message>
+        <source>the picture needs more than the %1 MB of memory that may be used for a picture</source>
+        <translation>画像に必要なメモリが、1枚の画像に使える%1 MBを超えています</translation>
+    </message>
+    <message>
+        <source>the picture is wider or taller than the %1 pixels that this system allows a picture</source>
+        <translation>画像の幅または高さが、このシステムで扱える%1ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>this kind of %1 picture</source>
+        <translation>この種類の%1画像</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>ファイルに画像が含まれていません</translation>
+    </message>
+    <message>
+        <source>the ImageMagick decoder module of this program is missing</source>
+        <translation>このプログラムのImageMagickデコーダーモジュールがありません</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
+        <translation>メタファイルの図形が多すぎて%1×%2ピクセルでは描画できません（最大%L3個）</translation>
+    </message>
+    <message>
+        <source>no memory to draw the metafile</source>
+        <translation>メタファイルを描画するためのメモリがありません</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to draw</source>
+        <translation>メタファイルの描画に時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>no room for the metafile converter&apos;s files</source>
+        <translation>メタファイル変換プログラムのファイルを置く場所がありません</translation>
+    </message>
+    <message>
+        <source>the metafile converter emf2svg-conv cannot be started</source>
+        <translation>メタファイル変換プログラムemf2svg-convを起動できません</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to convert</source>
+        <translation>メタファイルの変換に時間がかかりすぎます</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be converted</source>
+        <translation>メタファイルを変換できません</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be drawn</source>
+        <translation>メタファイルを描画できません</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>画像が空です</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>「%1」を読み込めません：%2。</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>%1形式の画像ではありません</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short %1</source>
+        <translation>ファイルの%1が壊れているか、途中で切れています</translation>
+    </message>
+    <message>
+        <source>this program does not read %1</source>
+        <translation>このプログラムは%1に対応していません</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
+        <translation>画像が大きすぎます（%1×%2ピクセル）。読み込めるのは最大%3メガピクセルです</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to load it</source>
+        <translation>読み込むためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>the PNG reader cannot be started</source>
+        <translation>PNGの読み込み機能を起動できません</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
+        <translation>画像が大きすぎます（%1×%2ピクセルで画像データが%3 KB）。読み込めるのは最大%4 KBです</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Windowsアイコン</translation>
+    </message>
+    <message>
+        <source>in its list of pictures</source>
+        <translation>画像リスト</translation>
+    </message>
+    <message>
+        <source>this kind of TIFF picture</source>
+        <translation>この種類のTIFF画像</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with %1</source>
+        <translation>%1で圧縮されたTIFF</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with an unknown method</source>
+        <translation>不明な方式で圧縮されたTIFF</translation>
+    </message>
+    <message>
+        <source>TIFF with floating-point samples</source>
+        <translation>浮動小数点サンプルのTIFF</translation>
+    </message>
+    <message>
+        <source>TIFF with signed samples</source>
+        <translation>符号付きサンプルのTIFF</translation>
+    </message>
+    <message>
+        <source>%1-bit TIFF samples</source>
+        <translation>%1ビットのTIFFサンプル</translation>
+    </message>
+    <message>
+        <source>%1-bit CIE L*a*b* TIFF samples</source>
+        <translation>%1ビットのCIE L*a*b* TIFFサンプル</translation>
+    </message>
+    <message>
+        <source>TIFF with inks other than CMYK</source>
+        <translation>CMYK以外のインクを使うTIFF</translation>
+    </message>
+    <message>
+        <source>in its colour map</source>
+        <translation>カラーマップ</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::PictureFormatRegistry</name>
+    <message>
+        <source>X Window Pixmap</source>
+        <translation>X Windowピックスマップ</translation>
+    </message>
+    <message>
+        <source>ZSoft Paintbrush Image</source>
+        <translation>ZSoft Paintbrush画像</translation>
+    </message>
+    <message>
+        <source>Photoshop Image</source>
+        <translation>Photoshop画像</translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format</source>
+        <translation>TIFF画像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 Image</source>
+        <translation>JPEG 2000画像</translation>
+    </message>
+    <message>
+        <source>Portable Bit Map</source>
+        <translation>PBM画像（白黒）</translation>
+    </message>
+    <message>
+        <source>Portable Gray Map</source>
+        <translation>PGM画像（グレースケール）</translation>
+    </message>
+    <message>
+        <source>Portable Pixel Map</source>
+        <translation>PPM画像（カラー）</translation>
+    </message>
+    <message>
+        <source>Portable Arbitrary Map</source>
+        <translation>PAM画像</translation>
+    </message>
+    <message>
+        <source>Portable Float Map</source>
+        <translation>PFM画像（浮動小数点）</translation>
+    </message>
+    <message>
+        <source>Truevision Targa Image</source>
+        <translation>Truevision Targa画像</translation>
+    </message>
+    <message>
+        <source>DirectDraw Surface</source>
+        <translation>DirectDrawテクスチャ</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format</source>
+        <translation>GIF画像</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group Image</source>
+        <translation>JPEG画像</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>PNG画像</translation>
+    </message>
+    <message>
+        <source>Multiple Network Graphics</source>
+        <translation>MNGアニメーション</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics</source>
+        <translation>JNG画像</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Image</source>
+        <translation>Windowsビットマップ画像</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>メタファイル</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>拡張メタファイル</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>ビットマップ</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>すべての画像 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tavolux::PictureLoader</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
@@ -230,6 +556,10 @@
     <message>
         <source>Tile %1 cannot move.</source>
         <translation>タイル%1は動かせません。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this picture.</source>
+        <translation>この画像を読み込むためのメモリが足りません。</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>免费软件</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6、libjpeg-turbo、libpng、ImageMagick（含 libwmf）、emf2svg</translation>
-    </message>
-    <message>
         <source>Uses:</source>
         <translation>使用：</translation>
     </message>
@@ -43,6 +39,18 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
+        <translation>Qt 6、libjpeg-turbo、libpng、ImageMagick（含 libwmf）、emf2svg</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
+        <translation>Qt 6、libjpeg-turbo、libpng、libtiff、ImageMagick（含 libwmf）、emf2svg</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick, GDI</source>
+        <translation>Qt 6、libjpeg-turbo、libpng、libtiff、ImageMagick、GDI</translation>
     </message>
 </context>
 <context>
@@ -152,6 +160,324 @@
     </message>
 </context>
 <context>
+    <name>tavolux::PictureError</name>
+    <message>
+        <source>in its picture data</source>
+        <translation>图像数据</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a row of it</source>
+        <translation>内存不足，连一行都无法容纳</translation>
+    </message>
+    <message>
+        <source>DDS compressed with BC6H that does not say whether it is signed</source>
+        <translation>未说明是否带符号的 BC6H 压缩 DDS</translation>
+    </message>
+    <message>
+        <source>DDS with signed BC4 or BC5 data</source>
+        <translation>带符号 BC4 或 BC5 数据的 DDS</translation>
+    </message>
+    <message>
+        <source>DDS in DXGI format %1</source>
+        <translation>DXGI 格式 %1 的 DDS</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>in its header</source>
+        <translation>文件头</translation>
+    </message>
+    <message>
+        <source>DDS textures other than 2D</source>
+        <translation>非 2D 的 DDS 纹理</translation>
+    </message>
+    <message>
+        <source>the JPEG file has more than %1 progressive scans</source>
+        <translation>JPEG 文件的渐进式扫描超过 %1 次</translation>
+    </message>
+    <message>
+        <source>in one of its images</source>
+        <translation>其中一幅图像</translation>
+    </message>
+    <message>
+        <source>the file has more than %L1 chunks</source>
+        <translation>文件的数据块超过 %L1 个</translation>
+    </message>
+    <message>
+        <source>its images have more than %L1 chunks in all</source>
+        <translation>其中图像的数据块总共超过 %L1 个</translation>
+    </message>
+    <message>
+        <source>it is not an enhanced metafile</source>
+        <translation>它不是增强型图元文件</translation>
+    </message>
+    <message>
+        <source>in its records</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>the metafile has more than %L1 records</source>
+        <translation>图元文件的记录超过 %L1 条</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>无效的浮点运算</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮点除以零</translation>
+    </message>
+    <message>
+        <source>decoding takes more than %1 seconds of processor time</source>
+        <translation>解码所需的处理器时间超过 %1 秒</translation>
+    </message>
+    <message>
+        <source>the file is far too small to hold the %1 x %2 picture it declares</source>
+        <translation>文件太小，无法容纳它声明的 %1×%2 图片</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windows 图元文件</translation>
+    </message>
+    <message>
+        <source>the picture needs more than the %1 MB of memory that may be used for a picture</source>
+        <translation>图片所需内存超过单张图片允许使用的 %1 MB</translation>
+    </message>
+    <message>
+        <source>the picture is wider or taller than the %1 pixels that this system allows a picture</source>
+        <translation>图片的宽度或高度超过了本系统允许的 %1 像素</translation>
+    </message>
+    <message>
+        <source>this kind of %1 picture</source>
+        <translation>此类 %1 图片</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>文件中没有图片</translation>
+    </message>
+    <message>
+        <source>the ImageMagick decoder module of this program is missing</source>
+        <translation>缺少本程序的 ImageMagick 解码模块</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
+        <translation>图元文件的图形太多，无法以 %1×%2 像素绘制（最多 %L3 个）</translation>
+    </message>
+    <message>
+        <source>no memory to draw the metafile</source>
+        <translation>内存不足，无法绘制图元文件</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to draw</source>
+        <translation>绘制图元文件耗时过长</translation>
+    </message>
+    <message>
+        <source>no room for the metafile converter&apos;s files</source>
+        <translation>没有空间存放图元文件转换器的文件</translation>
+    </message>
+    <message>
+        <source>the metafile converter emf2svg-conv cannot be started</source>
+        <translation>无法启动图元文件转换器 emf2svg-conv</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to convert</source>
+        <translation>转换图元文件耗时过长</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be converted</source>
+        <translation>无法转换图元文件</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be drawn</source>
+        <translation>无法绘制图元文件</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>图片为空</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>它不是 %1 图片</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short %1</source>
+        <translation>文件在%1处已损坏或被截断</translation>
+    </message>
+    <message>
+        <source>this program does not read %1</source>
+        <translation>本程序无法读取%1</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
+        <translation>图片太大（%1×%2 像素），最多只能载入 %3 百万像素</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to load it</source>
+        <translation>内存不足，无法载入</translation>
+    </message>
+    <message>
+        <source>the PNG reader cannot be started</source>
+        <translation>无法启动 PNG 读取器</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
+        <translation>图片太大（%1×%2 像素，图像数据 %3 KB），最多只能读取 %4 KB</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Windows 图标</translation>
+    </message>
+    <message>
+        <source>in its list of pictures</source>
+        <translation>图片列表</translation>
+    </message>
+    <message>
+        <source>this kind of TIFF picture</source>
+        <translation>此类 TIFF 图片</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with %1</source>
+        <translation>以 %1 压缩的 TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with an unknown method</source>
+        <translation>以未知方式压缩的 TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF with floating-point samples</source>
+        <translation>浮点采样的 TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF with signed samples</source>
+        <translation>带符号采样的 TIFF</translation>
+    </message>
+    <message>
+        <source>%1-bit TIFF samples</source>
+        <translation>%1 位 TIFF 采样</translation>
+    </message>
+    <message>
+        <source>%1-bit CIE L*a*b* TIFF samples</source>
+        <translation>%1 位 CIE L*a*b* TIFF 采样</translation>
+    </message>
+    <message>
+        <source>TIFF with inks other than CMYK</source>
+        <translation>使用 CMYK 以外油墨的 TIFF</translation>
+    </message>
+    <message>
+        <source>in its colour map</source>
+        <translation>调色板</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::PictureFormatRegistry</name>
+    <message>
+        <source>X Window Pixmap</source>
+        <translation>X Window 像素图</translation>
+    </message>
+    <message>
+        <source>ZSoft Paintbrush Image</source>
+        <translation>ZSoft Paintbrush 图像</translation>
+    </message>
+    <message>
+        <source>Photoshop Image</source>
+        <translation>Photoshop 图像</translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format</source>
+        <translation>TIFF 图像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 Image</source>
+        <translation>JPEG 2000 图像</translation>
+    </message>
+    <message>
+        <source>Portable Bit Map</source>
+        <translation>PBM 图像（黑白）</translation>
+    </message>
+    <message>
+        <source>Portable Gray Map</source>
+        <translation>PGM 图像（灰度）</translation>
+    </message>
+    <message>
+        <source>Portable Pixel Map</source>
+        <translation>PPM 图像（彩色）</translation>
+    </message>
+    <message>
+        <source>Portable Arbitrary Map</source>
+        <translation>PAM 图像</translation>
+    </message>
+    <message>
+        <source>Portable Float Map</source>
+        <translation>PFM 图像（浮点）</translation>
+    </message>
+    <message>
+        <source>Truevision Targa Image</source>
+        <translation>Truevision Targa 图像</translation>
+    </message>
+    <message>
+        <source>DirectDraw Surface</source>
+        <translation>DirectDraw 纹理</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format</source>
+        <translation>GIF 图像</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group Image</source>
+        <translation>JPEG 图像</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>Multiple Network Graphics</source>
+        <translation>MNG 动画</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics</source>
+        <translation>JNG 图像</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Image</source>
+        <translation>Windows 位图</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>图元文件</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>增强型图元文件</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>位图</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>所有图片 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tavolux::PictureLoader</name>
     <message>
         <source>Unknown picture file extension (.%1)</source>
@@ -230,6 +556,10 @@
     <message>
         <source>Tile %1 cannot move.</source>
         <translation>方块 %1 无法移动。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this picture.</source>
+        <translation>内存不足，无法载入这张图片。</translation>
     </message>
 </context>
 <context>
