@@ -159,6 +159,10 @@
         <source>Fungus</source>
         <translation>Hongo</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>Faltan las imágenes incluidas o están dañadas.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>

@@ -159,6 +159,10 @@
         <source>Fungus</source>
         <translation>Fungo</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>Le immagini incluse mancano o sono danneggiate.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>

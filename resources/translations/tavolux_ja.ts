@@ -158,6 +158,10 @@
         <source>Fungus</source>
         <translation>キノコ</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>内蔵の画像が見つからないか、壊れています。</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>

@@ -159,6 +159,10 @@
         <source>Fungus</source>
         <translation>Zwam</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>De ingebouwde afbeeldingen ontbreken of zijn beschadigd.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>

@@ -159,6 +159,10 @@
         <source>Fungus</source>
         <translation>Grzyb</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>Brakuje wbudowanych obrazów lub są one uszkodzone.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>

@@ -159,6 +159,10 @@
         <source>Fungus</source>
         <translation>Гриб</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>Встроенные картинки отсутствуют или повреждены.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>

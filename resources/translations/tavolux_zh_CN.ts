@@ -158,6 +158,10 @@
         <source>Fungus</source>
         <translation>蘑菇</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>内置图片缺失或已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>
