@@ -386,6 +386,26 @@
         <source>in its colour map</source>
         <translation>en su paleta de colores</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>muestras TIFF de coma flotante de %1 bits</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>TIFF con muestras de números complejos</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>TIFF con una paleta de colores de más de 16 bits o de muestras con signo o de coma flotante</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>imágenes JPEG de %1 bits</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>imágenes JPEG sin pérdida o jerárquicas</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

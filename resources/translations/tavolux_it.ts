@@ -386,6 +386,26 @@
         <source>in its colour map</source>
         <translation>nella sua tavolozza dei colori</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>campioni TIFF in virgola mobile a %1 bit</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>TIFF con campioni a numeri complessi</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>TIFF con una tavolozza dei colori di oltre 16 bit o con campioni con segno o in virgola mobile</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>immagini JPEG a %1 bit</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>immagini JPEG senza perdita o gerarchiche</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

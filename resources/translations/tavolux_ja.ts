@@ -385,6 +385,26 @@
         <source>in its colour map</source>
         <translation>カラーマップ</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>%1ビットの浮動小数点TIFFサンプル</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>複素数サンプルのTIFF</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>16ビットを超える、または符号付きや浮動小数点のサンプルによるカラーマップを持つTIFF</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>%1ビットのJPEG画像</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>ロスレスまたは階層型のJPEG画像</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -386,6 +386,26 @@
         <source>in its colour map</source>
         <translation>in de kleurentabel</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>TIFF-samples met drijvende komma van %1 bits</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>TIFF met samples van complexe getallen</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>TIFF met een kleurentabel van meer dan 16 bits of met samples met teken of met drijvende komma</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>JPEG-afbeeldingen van %1 bits</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>verliesloze of hiërarchische JPEG-afbeeldingen</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -386,6 +386,26 @@
         <source>in its colour map</source>
         <translation>w jego palecie kolorów</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>%1-bitowych zmiennoprzecinkowych próbek TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>plików TIFF z próbkami zespolonymi</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>plików TIFF z paletą kolorów o ponad 16 bitach lub z próbkami ze znakiem albo zmiennoprzecinkowymi</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>%1-bitowych obrazów JPEG</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>bezstratnych lub hierarchicznych obrazów JPEG</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -386,6 +386,26 @@
         <source>in its colour map</source>
         <translation>no mapa de cores</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>amostras TIFF de ponto flutuante de %1 bits</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>TIFF com amostras de números complexos</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>TIFF com mapa de cores de mais de 16 bits ou de amostras com sinal ou de ponto flutuante</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>imagens JPEG de %1 bits</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>imagens JPEG sem perdas ou hierárquicas</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

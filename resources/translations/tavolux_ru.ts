@@ -386,6 +386,26 @@
         <source>in its colour map</source>
         <translation>в его цветовой палитре</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>%1-битные отсчёты TIFF с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>файлы TIFF с комплексными отсчётами</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>файлы TIFF с палитрой больше 16 бит или с отсчётами со знаком или с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>%1-битные изображения JPEG</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>изображения JPEG без потерь или с иерархическим кодированием</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

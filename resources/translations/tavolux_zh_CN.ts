@@ -385,6 +385,26 @@
         <source>in its colour map</source>
         <translation>调色板</translation>
     </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>%1 位浮点 TIFF 采样</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>复数采样的 TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>调色板超过 16 位或使用带符号、浮点采样的 TIFF</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>%1 位 JPEG 图片</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>无损或分层 JPEG 图片</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>
