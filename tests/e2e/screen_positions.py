@@ -13,6 +13,7 @@ list row's middle) finds what the screen shows there.
 Every check that fails ends the script with a message and status 1.
 """
 
+import math
 import re
 import subprocess
 import sys
@@ -79,9 +80,13 @@ def extents(node):
 
 
 def window_geometry():
-    """The program's window as the X server has it: the client area, on the screen."""
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tavolux$"],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
+    """The program's window as the X server has it: the client area, on the screen; None
+    before the window is shown."""
+    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tavolux$"],
+                             capture_output=True, text=True).stdout.split()
+    if not windows:
+        return None
+    window = windows[0]
     info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
                           check=True).stdout
     value = {key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
@@ -138,7 +143,7 @@ def deepest_at(root, x, y):
 def check(scale):
     # A rectangle is off by a pixel at most, where a fractional scale rounds.
     tolerance = 0 if scale == int(scale) else 1
-    margin = 3 * scale
+    margin = math.ceil(3 * scale)
     frame = pump_until(program, 30, "the program's frame on the accessibility bus")
     geometry = pump_until(window_geometry, 10, "the program's window on the X display")
     # Once the window is mapped, a window manager may still move it into its frame.
@@ -173,8 +178,13 @@ def check(scale):
     for name, button in buttons.items():
         if button is None:
             fail("no button named %s" % name)
-    empty = lambda: find(board, pyatspi.ROLE_LABEL, EMPTY_NAME)
-    shown = lambda: find(board, pyatspi.ROLE_LABEL, re.compile("Tile 16, row 4, column 4$"))
+
+    def empty():
+        return find(board, pyatspi.ROLE_LABEL, EMPTY_NAME)
+
+    def shown():
+        return find(board, pyatspi.ROLE_LABEL, re.compile("Tile 16, row 4, column 4$"))
+
     for name, corner, outcome, what in (
             ("New Game", "top left", empty, "an empty cell"),
             ("Restore Image", "bottom right", shown, "the whole picture"),
