@@ -6,7 +6,10 @@ namespace tavolux {
 
 TToolButtonAccessible::TToolButtonAccessible(TToolButton* button)
     : TScreenPixelsAccessible(button, QAccessible::Button)
-{}
+{
+    // Assistive technology relates the button to what it controls, as Qt's interface does.
+    addControllingSignal(QStringLiteral("clicked(bool)"));
+}
 
 TToolButton* TToolButtonAccessible::Button() const
 {
