@@ -8,8 +8,8 @@ namespace tavolux {
 
 namespace {
 
-// The conversion of Qt's own windows, which puts the window where the window system has it: the
-// window's, once it has one, or else its screen's.
+// Qt's own conversion, by which it places its windows on the window system: that of the widget's
+// window once the window is on the window system, before that of its screen.
 template <typename T> T ToScreenPixels(const T& value, const QWidget& widget)
 {
     if (const QWindow* window = widget.window()->windowHandle())
