@@ -483,6 +483,14 @@ const RefusalCase RefusalCases[] = {
     {"cut.tif", Cut("cut.tif", "TIFF", 0.5), "the file is damaged or cut short in its header."},
     {"float24.tif", Bytes("float24.tif", GreyTiffRow(Hex("000000"), 24, 3)),
      "this program does not read 24-bit floating-point TIFF samples."},
+    // Start of image, a frame header (12-bit samples, 8 x 8, one component) and a scan header.
+    {"12-bit.jpg",
+     Bytes("12-bit.jpg", Hex("ffd8ffc1000b0c000800080101110000ffda0008010100003f00") +
+                             QByteArray(64, '\0') + Hex("ffd9")),
+     "this program does not read 12-bit JPEG pictures."},
+    // A lossless frame header.
+    {"lossless.jpg", Bytes("lossless.jpg", Hex("ffd8ffc3000b08000800080101110000ffd9")),
+     "this program does not read lossless or hierarchical JPEG pictures."},
     {"cut.pcx", Cut("cut.pcx", "PCX", 0.5),
      "the file is damaged or cut short in its picture data."},
     {"noise.pcx", Bytes("noise.pcx", Noise), "it is not a PCX picture."},
