@@ -4,6 +4,7 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
@@ -118,6 +119,16 @@ void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const Q
     }
 }
 
+// The picture of a reader whose declared size has been accepted.
+QImage ReadChecked(QImageReader& reader, const QString& fileName)
+{
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+    PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
+    return image;
+}
+
 } // namespace
 
 QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
@@ -135,12 +146,24 @@ QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString
     if (declared.isValid())
         PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
     CheckEmbeddedHeaders(path, format, fileName);
+    return ReadChecked(reader, fileName);
+}
 
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
-    PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
-    return image;
+QImage DecodeBmpWithQt(const QByteArray& bmp, const QString& fileName)
+{
+    PictureLimits::RaiseQtAllocationLimit();
+    QBuffer buffer;
+    buffer.setData(bmp);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QuietReaders quiet;
+    if (!reader.canRead())
+        throw PictureError::NotOfType(fileName, TypeName("bmp"));
+    const QSize declared = reader.size();
+    if (declared.isValid())
+        PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
+    return ReadChecked(reader, fileName);
 }
 
 } // namespace tavolux

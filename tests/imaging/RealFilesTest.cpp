@@ -162,6 +162,22 @@ QString LogLuvTiff(const Files& f)
     return path;
 }
 
+// A device-independent bitmap without the 14-byte file header, as the clipboard holds them: a BMP
+// that ImageMagick writes with the given coder and arguments, its file header cut off.
+std::function<QString(const Files&)> Headerless(const QString& name, const QString& coder,
+                                                const QStringList& arguments)
+{
+    return [=](const Files& f) {
+        const QString bmp = f.Convert(
+            "with-header-" + name,
+            QStringList{"-size", "4x2", "xc:red", "xc:blue", "+append"} + arguments, coder);
+        return f.Write(name, ReadFile(bmp).mid(14));
+    };
+}
+
+const std::vector<std::pair<QPoint, QColor>> RedBlue{
+    {{0, 0}, Qt::red}, {{3, 1}, Qt::red}, {{4, 0}, Qt::blue}, {{7, 1}, Qt::blue}};
+
 const std::vector<std::pair<QPoint, QColor>> FloatGreys{
     {{0, 0}, Qt::black},          {{1, 0}, Qt::black},
     {{2, 0}, QColor(64, 64, 64)}, {{3, 0}, QColor(128, 128, 128)},
@@ -325,6 +341,29 @@ const ColourCase ColourCases[] = {
      {{{0, 0}, Qt::black}, {{1, 0}, QColor(128, 128, 128)}, {{2, 0}, Qt::white}},
      1},
     {"logluv.tif", &LogLuvTiff, {4, 1}, LogLuvColours, 25},
+    {"rgb.dib", Headerless("rgb.dib", "BMP3", {"-type", "TrueColor"}), {8, 2}, RedBlue},
+    {"palette.dib", Headerless("palette.dib", "BMP3", {"-type", "Palette"}), {8, 2}, RedBlue},
+    {"rle8.dib",
+     Headerless("rle8.dib", "BMP3", {"-type", "Palette", "-compress", "RLE"}),
+     {8, 2},
+     RedBlue},
+    // A 40-byte header, its three masks (R5 G6 B5) and a row of red and blue.
+    {"bit-fields.dib",
+     [](const Files& f) {
+         return f.Write(
+             "bit-fields.dib",
+             Hex("28000000020000000100000001001000030000000400000000000000000000000000000000000000"
+                 "00f80000e00700001f000000"
+                 "00f81f00"));
+     },
+     {2, 1},
+     {{{0, 0}, Qt::red}, {{1, 0}, Qt::blue}}},
+    {"v5-bit-fields.dib",
+     Headerless("v5-bit-fields.dib", "BMP", {"-define", "bmp:subtype=RGB565"}),
+     {8, 2},
+     RedBlue},
+    {"os2.dib", Headerless("os2.dib", "BMP2", {"-type", "Palette"}), {8, 2}, RedBlue},
+    {"v5.dib", Headerless("v5.dib", "BMP", {"-type", "TrueColor"}), {8, 2}, RedBlue},
     {"cmyk-without-marker.jpg",
      &CmykJpegWithoutAdobeMarker,
      {8, 8},
