@@ -252,12 +252,7 @@ bool HasFileHeader(const QString& path)
 // it lacks, or the file as it is when it is no such bitmap.
 QByteArray WithFileHeader(const QString& path, const QString& fileName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, file.errorString());
-    if (file.size() > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
-    const QByteArray dib = file.readAll();
+    const QByteArray dib = PictureLimits::ReadWholeFile(path, fileName);
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(dib.constData() + at); };
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(dib.constData() + at); };
     if (!InfoHeaderAt(dib))

@@ -1,6 +1,7 @@
 #include "imaging/QtPictureDecoder.h"
 
 #include "imaging/EmbeddedPngHeaders.h"
+#include "imaging/IconDirectory.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
@@ -119,22 +120,12 @@ void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const Q
     }
 }
 
-// The picture of a reader whose declared size has been accepted.
-QImage ReadChecked(QImageReader& reader, const QString& fileName)
-{
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
-    PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
-    return image;
-}
-
-} // namespace
-
-QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
+// The first picture of a reader set up on a file or on a copy of it; path is the file's.
+QImage Read(QImageReader& reader, const QString& path, const QByteArray& format,
+            const QString& fileName)
 {
     PictureLimits::RaiseQtAllocationLimit();
-    QImageReader reader(path, format);
+    reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QuietReaders quiet;
@@ -146,24 +137,38 @@ QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString
     if (declared.isValid())
         PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
     CheckEmbeddedHeaders(path, format, fileName);
-    return ReadChecked(reader, fileName);
+
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+    PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
+    return image;
+}
+
+} // namespace
+
+QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
+{
+    QImageReader reader;
+    // Icons are read from a copy whose directory gives each image's own size.
+    QBuffer icon;
+    if (format == "ico") {
+        icon.setData(WithSidesOfItsImages(PictureLimits::ReadWholeFile(path, fileName)));
+        icon.open(QIODevice::ReadOnly);
+        reader.setDevice(&icon);
+    } else {
+        reader.setFileName(path);
+    }
+    return Read(reader, path, format, fileName);
 }
 
 QImage DecodeBmpWithQt(const QByteArray& bmp, const QString& fileName)
 {
-    PictureLimits::RaiseQtAllocationLimit();
     QBuffer buffer;
     buffer.setData(bmp);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QuietReaders quiet;
-    if (!reader.canRead())
-        throw PictureError::NotOfType(fileName, TypeName("bmp"));
-    const QSize declared = reader.size();
-    if (declared.isValid())
-        PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
-    return ReadChecked(reader, fileName);
+    QImageReader reader(&buffer);
+    return Read(reader, {}, "bmp", fileName);
 }
 
 } // namespace tavolux

@@ -178,6 +178,20 @@ std::function<QString(const Files&)> Headerless(const QString& name, const QStri
 const std::vector<std::pair<QPoint, QColor>> RedBlue{
     {{0, 0}, Qt::red}, {{3, 1}, Qt::red}, {{4, 0}, Qt::blue}, {{7, 1}, Qt::blue}};
 
+// A red icon of one image of the given side (ImageMagick stores 256 x 256 as a PNG, smaller ones
+// as bitmaps) whose directory entry claims another side.
+std::function<QString(const Files&)> IconWithDirectorySide(const QString& name, int side,
+                                                           int directorySide)
+{
+    return [=](const Files& f) {
+        const QString size = QStringLiteral("%1x%1").arg(side);
+        QByteArray icon = ReadFile(f.Convert("written-" + name, {"-size", size, "xc:red"}, "ICO"));
+        icon[6] = char(directorySide);
+        icon[7] = char(directorySide);
+        return f.Write(name, icon);
+    };
+}
+
 const std::vector<std::pair<QPoint, QColor>> FloatGreys{
     {{0, 0}, Qt::black},          {{1, 0}, Qt::black},
     {{2, 0}, QColor(64, 64, 64)}, {{3, 0}, QColor(128, 128, 128)},
@@ -407,6 +421,19 @@ const ColourCase ColourCases[] = {
      },
      {4, 4},
      {{{0, 0}, QColor(200, 100, 0)}, {{3, 3}, QColor(200, 100, 0)}}},
+    // The directory says another size than its image: the image's own header decides.
+    {"directory-smaller.ico",
+     IconWithDirectorySide("directory-smaller.ico", 32, 16),
+     {32, 32},
+     {{{0, 0}, Qt::red}, {{31, 31}, Qt::red}}},
+    {"directory-larger.ico",
+     IconWithDirectorySide("directory-larger.ico", 32, 64),
+     {32, 32},
+     {{{0, 0}, Qt::red}, {{31, 31}, Qt::red}}},
+    {"png-directory-smaller.ico",
+     IconWithDirectorySide("png-directory-smaller.ico", 256, 48),
+     {256, 256},
+     {{{0, 0}, Qt::red}, {{255, 255}, Qt::red}}},
     // The 16 x 16 entry comes first, the 128 x 96 one last.
     {"several-sizes.ico",
      [](const Files& f) {
