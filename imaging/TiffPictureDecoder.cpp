@@ -173,14 +173,19 @@ template <typename T> T Unaligned(const uchar* at)
     return value;
 }
 
-// The bits of a floating-point sample's value shown, on the unsigned scale.
-constexpr int FloatingPointShownBits = 16;
+// The bits shown of a floating-point or a 32-bit integer sample, on the unsigned scale.
+constexpr int WideShownBits = 16;
 
 // Sample `index` of a row as an unsigned value of the colour's bits: signed samples are moved up
 // by half their range (the most negative is black), floating-point ones from 0 to 1 are spread
-// over FloatingPointShownBits.
+// over WideShownBits, and 32-bit integers keep their high WideShownBits.
 uint32_t ShownSample(const uchar* row, size_t index, const Layout& layout)
 {
+    if (layout.bits == 32 && layout.kind != SampleKind::FloatingPoint) {
+        const uint32_t value = Unaligned<uint32_t>(row + index * 4) ^
+                               (layout.kind == SampleKind::Signed ? 0x8000'0000u : 0u);
+        return value >> (32 - WideShownBits);
+    }
     switch (layout.kind) {
     case SampleKind::Signed:
         return Sample(row, index, layout.bits) ^ (1u << (layout.bits - 1));
@@ -188,7 +193,7 @@ uint32_t ShownSample(const uchar* row, size_t index, const Layout& layout)
         const double value = layout.bits == 16   ? double(Unaligned<qfloat16>(row + index * 2))
                              : layout.bits == 32 ? double(Unaligned<float>(row + index * 4))
                                                  : Unaligned<double>(row + index * 8);
-        constexpr double most = (1u << FloatingPointShownBits) - 1;
+        constexpr double most = (1u << WideShownBits) - 1;
         return std::isnan(value) ? 0 : uint32_t(std::lround(std::clamp(value, 0.0, 1.0) * most));
     }
     case SampleKind::Unsigned:
@@ -397,7 +402,7 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
                format != SAMPLEFORMAT_INT) {
         throw PictureError::Unsupported(fileName,
                                         QStringLiteral("TIFF with complex-number samples"));
-    } else if (layout.bits < 1 || layout.bits > 16) {
+    } else if (layout.bits < 1 || (layout.bits > 16 && layout.bits != 32)) {
         throw PictureError::Unsupported(fileName,
                                         QStringLiteral("%1-bit TIFF samples").arg(layout.bits));
     }
@@ -411,10 +416,11 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     case PHOTOMETRIC_MINISWHITE:
     case PHOTOMETRIC_MINISBLACK:
     case PHOTOMETRIC_PALETTE:
-        if (photometric == PHOTOMETRIC_PALETTE && layout.kind != SampleKind::Unsigned)
+        if (photometric == PHOTOMETRIC_PALETTE &&
+            (layout.kind != SampleKind::Unsigned || layout.bits > 16))
             throw PictureError::Unsupported(
-                fileName, QStringLiteral("TIFF with a colour map of signed or floating-point "
-                                         "samples"));
+                fileName, QStringLiteral("TIFF with a colour map of more than 16 bits or of "
+                                         "signed or floating-point samples"));
         channels = 1;
         break;
     case PHOTOMETRIC_RGB:
@@ -451,7 +457,7 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
         extraCount > 0 && layout.samples > channels &&
         (extras[0] == EXTRASAMPLE_ASSOCALPHA || extras[0] == EXTRASAMPLE_UNASSALPHA);
     const int shownBits =
-        layout.kind == SampleKind::FloatingPoint ? FloatingPointShownBits : layout.bits;
+        layout.kind == SampleKind::FloatingPoint || layout.bits == 32 ? WideShownBits : layout.bits;
     Colours colours{photometric, shownBits, channels, hasAlpha ? channels : -1, {}};
     if (photometric == PHOTOMETRIC_PALETTE) {
         colours.palette = Palette(tiff, layout.bits);

@@ -354,6 +354,20 @@ const ColourCase ColourCases[] = {
      {3, 1},
      {{{0, 0}, Qt::black}, {{1, 0}, QColor(128, 128, 128)}, {{2, 0}, Qt::white}},
      1},
+    {"unsigned32.tif",
+     [](const Files& f) {
+         return f.Write("unsigned32.tif", GreyTiffRow(Hex("00000000ffffff7fffffffff"), 32, 1));
+     },
+     {3, 1},
+     {{{0, 0}, Qt::black}, {{1, 0}, QColor(128, 128, 128)}, {{2, 0}, Qt::white}},
+     1},
+    {"signed32.tif",
+     [](const Files& f) {
+         return f.Write("signed32.tif", GreyTiffRow(Hex("00000080ffffffffffffff7f"), 32, 2));
+     },
+     {3, 1},
+     {{{0, 0}, Qt::black}, {{1, 0}, QColor(128, 128, 128)}, {{2, 0}, Qt::white}},
+     1},
     {"logluv.tif", &LogLuvTiff, {4, 1}, LogLuvColours, 25},
     {"rgb.dib", Headerless("rgb.dib", "BMP3", {"-type", "TrueColor"}), {8, 2}, RedBlue},
     {"palette.dib", Headerless("palette.dib", "BMP3", {"-type", "Palette"}), {8, 2}, RedBlue},
