@@ -321,14 +321,10 @@ DdsHeader ReadMaskedLayout(DdsHeader header, std::span<const std::uint8_t> start
     if (luminance)
         masks.green = masks.blue = 0;
     const int bytes = int(bitCount / 8);
+    // Channels may share bits: some writers store a grey under all three colour masks.
     const std::array all{masks.red, masks.green, masks.blue, masks.alpha};
-    std::uint32_t taken = 0;
-    for (const std::uint32_t mask : all) {
-        if (!IsRun(mask, bytes) || (taken & mask) != 0)
-            return Damaged();
-        taken |= mask;
-    }
-    if (taken == 0)
+    if (!std::ranges::all_of(all, [bytes](std::uint32_t mask) { return IsRun(mask, bytes); }) ||
+        std::ranges::all_of(all, [](std::uint32_t mask) { return mask == 0; }))
         return Damaged();
     header.layout = DdsMaskedLayout{bytes, masks, luminance};
     return header;

@@ -198,6 +198,8 @@ const MaskedCase MaskedCases[] = {
     {"g16r16", Rgb, 32, {0xffff, 0xffff0000, 0, 0}, 0, false},
     // Channels of 1, 7, 13 and 3 bits in three bytes.
     {"odd_widths", Rgb | AlphaPixels, 24, {0x1, 0xfe, 0x1fff00, 0xe00000}, 0, false},
+    // A grey under all three colour masks.
+    {"shared_grey", Rgb, 8, {0xff, 0xff, 0xff, 0}, 0, false},
     {"l8", Luminance, 8, {0xff, 0, 0, 0}, 0, true},
     {"l16", Luminance, 16, {0xffff, 0, 0, 0}, 0, false},
     {"a8l8", Luminance | AlphaPixels, 16, {0xff, 0, 0, 0xff00}, 0, true},
@@ -419,14 +421,13 @@ const RefusalCase RefusalCases[] = {
      "it is a DDS picture in the RXGB layout, which this program does not read."},
     {"bump_map", LegacyDds({1, 1}, BumpDuDv, 0, 16, {0xff, 0xff00, 0, 0}, QByteArray(2, '\0')),
      "it is a DDS picture in the V8U8 layout, which this program does not read."},
-    // A mask that is not one run of bits, masks that overlap, a mask beyond the pixel's bits.
+    // A mask that is not one run of bits, a mask beyond the pixel's bits, no mask at all.
     {"split_mask", LegacyDds({1, 1}, Rgb, 0, 32, {0xff00ff, 0xff00, 0, 0}, QByteArray(4, '\0')),
-     "the file is damaged or cut short in its header."},
-    {"overlapping_masks",
-     LegacyDds({1, 1}, Rgb, 0, 32, {0xffff, 0xff00, 0xff0000, 0}, QByteArray(4, '\0')),
      "the file is damaged or cut short in its header."},
     {"mask_beyond_pixel",
      LegacyDds({1, 1}, Rgb, 0, 16, {0xff0000, 0xff00, 0xff, 0}, QByteArray(2, '\0')),
+     "the file is damaged or cut short in its header."},
+    {"no_mask", LegacyDds({1, 1}, Rgb, 0, 32, {0, 0, 0, 0}, QByteArray(4, '\0')),
      "the file is damaged or cut short in its header."},
     {"odd_bit_count", LegacyDds({1, 1}, Rgb, 0, 12, {0xf00, 0xf0, 0xf, 0}, QByteArray(2, '\0')),
      "the file is damaged or cut short in its header."},
