@@ -147,7 +147,7 @@ void DecodeBlock(const DdsBlockLayout& layout, std::span<const uchar> bytes,
     Q_UNREACHABLE();
 }
 
-// Reads the next `bytes` of the picture, which the file's size has been checked to hold.
+// Fills buffer with the next bytes of the picture, which the file's size has been checked to hold.
 void ReadExactly(QFile& file, QByteArray& buffer, const QString& fileName)
 {
     if (file.read(buffer.data(), buffer.size()) != buffer.size())
@@ -207,8 +207,6 @@ QImage DecodeMasked(QFile& file, const DdsHeader& header, const DdsMaskedLayout&
         throw PictureError::NotOfType(fileName, QStringLiteral("DDS"));
     case DdsHeader::Fault::Damaged:
         throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-    case DdsHeader::Fault::NotTwoDimensional:
-        throw PictureError::Unsupported(fileName, QStringLiteral("DDS textures other than 2D"));
     case DdsHeader::Fault::UnknownSignedness:
         throw PictureError::Unsupported(
             fileName,

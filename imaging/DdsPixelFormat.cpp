@@ -27,7 +27,8 @@ constexpr std::uint32_t Yuv = 0x200;
 constexpr std::uint32_t Luminance = 0x20000;
 constexpr std::uint32_t BumpDuDv = 0x80000;
 
-constexpr std::uint32_t Texture2D = 3;
+constexpr std::uint32_t Texture1D = 2;
+constexpr std::uint32_t Texture3D = 4;
 
 std::uint32_t Le32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
@@ -336,8 +337,11 @@ DdsHeader ReadDx10Layout(DdsHeader header, std::span<const std::uint8_t> start)
         return Damaged();
     header.dataOffset = HeaderEnd + 20;
     const std::uint32_t format = Le32(start, Dx10At);
-    if (Le32(start, Dx10At + 4) != Texture2D)
-        return Faulty(DdsHeader::Fault::NotTwoDimensional);
+    // A 1D texture is one row; the first slice of a 3D one is its first picture, as with the
+    // volumes of the header without DX10. Any other value is no texture.
+    const std::uint32_t dimension = Le32(start, Dx10At + 4);
+    if (dimension < Texture1D || dimension > Texture3D)
+        return Damaged();
     // Whether BC6H's values are signed changes how its blocks decode.
     if (format == 94)
         return Faulty(DdsHeader::Fault::UnknownSignedness);

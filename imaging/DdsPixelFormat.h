@@ -62,7 +62,6 @@ struct DdsHeader
         None,
         NotDds,            // the file does not begin with "DDS "
         Damaged,           // cut short, or fields that no DDS writer sets
-        NotTwoDimensional, // a DX10 header for a 1D or 3D texture
         UnknownSignedness, // BC6H that does not say whether its values are signed
     };
     Fault fault = Fault::None;

@@ -343,6 +343,14 @@ QByteArray Channel(int end0, int end1, int index)
     return block;
 }
 
+// A DX10 file with another resource dimension: 2 for 1D, 4 for 3D, 1 for a buffer.
+QByteArray WithDimension(QByteArray dx10File, quint32 dimension)
+{
+    for (int i = 0; i < 4; ++i)
+        dx10File[132 + i] = char(dimension >> (8 * i));
+    return dx10File;
+}
+
 // A BC1 colour block of one RGB565 colour: red 8 of 31 (66), green 16 of 63 (65), blue 8 (66).
 const QByteArray Grey565 = QByteArray::fromHex("0842084200000000");
 
@@ -364,6 +372,9 @@ const KnownBlockCase KnownBlockCases[] = {
     {"bc5s", LegacyBlocks("BC5S", Channel(127, 0, 0) + Channel(-127, 0, 0)), QColor(255, 0, 128)},
     {"dx10_bc5_snorm", Dx10Dds(84, {4, 4}, Channel(0, 0, 0) + Channel(127, 0, 0)),
      QColor(128, 255, 128)},
+    // The first of two slices of a volume.
+    {"dx10_volume", WithDimension(Dx10Dds(80, {4, 4}, Channel(200, 0, 0) + Channel(50, 0, 0)), 4),
+     QColor(200, 0, 0)},
     {"bc4u", LegacyBlocks("BC4U", Channel(200, 0, 0)), QColor(200, 0, 0)},
     {"bc5u", LegacyBlocks("BC5U", Channel(200, 0, 0) + Channel(100, 0, 0)), QColor(200, 100, 0)},
     // Alpha 8 of 15 (136); 66 * 255 / 136 = 123.75, 65 * 255 / 136 = 121.88.
@@ -434,6 +445,8 @@ const RefusalCase RefusalCases[] = {
     {"zero_width", LegacyDds({0, 4}, Rgb, 0, 32, Argb, {}),
      "the file is damaged or cut short in its header."},
     {"cut_header", LegacyDds({4, 4}, Rgb, 0, 32, Argb, {}).left(100),
+     "the file is damaged or cut short in its header."},
+    {"dx10_buffer", WithDimension(Dx10Dds(28, {1, 1}, QByteArray(4, '\0')), 1),
      "the file is damaged or cut short in its header."},
     {"cut_dx10_header", Dx10Dds(28, {1, 1}, {}).left(140),
      "the file is damaged or cut short in its header."},
