@@ -260,6 +260,11 @@ const std::array DxgiLayouts{
     DxgiLayout{115, 115, Masked(2, {0xf00, 0xf0, 0xf, 0xf000})},
 };
 
+std::uint32_t PixelBits(int bytesPerPixel)
+{
+    return bytesPerPixel == 4 ? 0xffffffffu : (1u << (8 * bytesPerPixel)) - 1;
+}
+
 // A mask is one run of bits, within the pixel.
 bool IsRun(std::uint32_t mask, int bytesPerPixel)
 {
@@ -267,7 +272,7 @@ bool IsRun(std::uint32_t mask, int bytesPerPixel)
         return true;
     const std::uint32_t run = mask >> std::countr_zero(mask);
     const bool contiguous = (run & (run + 1)) == 0;
-    return contiguous && (bytesPerPixel == 4 || mask >> (8 * bytesPerPixel) == 0);
+    return contiguous && (mask & ~PixelBits(bytesPerPixel)) == 0;
 }
 
 // Bump maps and YUV store signed or subsampled values that no colour mask describes; the name
@@ -319,9 +324,14 @@ DdsHeader ReadMaskedLayout(DdsHeader header, std::span<const std::uint8_t> start
         masks.alpha = 0;
     if (flags & AlphaOnly && !(flags & (Rgb | Luminance)))
         masks.red = masks.green = masks.blue = 0;
-    if (luminance)
-        masks.green = masks.blue = 0;
     const int bytes = int(bitCount / 8);
+    if (luminance) {
+        masks.green = masks.blue = 0;
+        // Some writers leave the grey's mask beyond the pixel, and other readers take the grey
+        // whatever its mask says: it is then the bits that alpha leaves.
+        if ((masks.red & ~PixelBits(bytes)) != 0)
+            masks.red = PixelBits(bytes) & ~masks.alpha;
+    }
     // Channels may share bits: some writers store a grey under all three colour masks.
     const std::array all{masks.red, masks.green, masks.blue, masks.alpha};
     if (!std::ranges::all_of(all, [bytes](std::uint32_t mask) { return IsRun(mask, bytes); }) ||

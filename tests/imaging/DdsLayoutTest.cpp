@@ -219,6 +219,27 @@ INSTANTIATE_TEST_SUITE_P(Dds, MaskedLayouts, testing::ValuesIn(MaskedCases),
                              return std::string(info.param.name);
                          });
 
+// A luminance file as some writers make it, with the grey's mask (in all three colour masks) in
+// the top byte of a one-byte pixel: Pillow reads the byte as the grey, whatever the mask says.
+TEST(DdsLuminance, TakesTheGreyFromThePixelWhenItsMaskLiesBeyondIt)
+{
+    const QSize size{7, 3};
+    std::mt19937 bits(3);
+    QByteArray pixels;
+    for (int i = 0; i < size.width() * size.height(); ++i)
+        pixels += char(bits());
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.dds"));
+    WriteFile(path,
+              LegacyDds(size, Luminance, 0, 8, {0xff000000, 0xff000000, 0xff000000, 0}, pixels));
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray pillow = PillowPixels(dir, path);
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage picture = Decoded(path);
+    ASSERT_EQ(picture.size(), size);
+    EXPECT_EQ(RgbaBytes(picture).toHex().toStdString(), pillow.toHex().toStdString());
+}
+
 struct BlockCase
 {
     const char* name;
