@@ -25,6 +25,7 @@ constexpr std::uint32_t FourCc = 0x4;
 constexpr std::uint32_t Rgb = 0x40;
 constexpr std::uint32_t Yuv = 0x200;
 constexpr std::uint32_t Luminance = 0x20000;
+constexpr std::uint32_t BumpLuminance = 0x40000;
 constexpr std::uint32_t BumpDuDv = 0x80000;
 
 constexpr std::uint32_t Texture1D = 2;
@@ -275,7 +276,7 @@ bool IsRun(std::uint32_t mask, int bytesPerPixel)
     return contiguous && (mask & ~PixelBits(bytesPerPixel)) == 0;
 }
 
-// Bump maps and YUV store signed or subsampled values that no colour mask describes; the name
+// Bump maps store signed values (u, v, w, q) or a luminance beside them under their masks; the name
 // gives their channels from the top bit down, as Direct3D names them.
 std::string MaskedName(const DdsChannelMasks& masks, const char* letters)
 {
@@ -311,8 +312,8 @@ DdsHeader ReadMaskedLayout(DdsHeader header, std::span<const std::uint8_t> start
                           Le32(start, MasksAt + 12)};
     if (bitCount == 0 || bitCount > 32 || bitCount % 8 != 0)
         return Damaged();
-    if (flags & BumpDuDv) {
-        header.layout = DdsUnreadLayout{MaskedName(masks, "UVWQ")};
+    if (flags & (BumpDuDv | BumpLuminance)) {
+        header.layout = DdsUnreadLayout{MaskedName(masks, flags & BumpDuDv ? "UVWQ" : "UVLQ")};
         return header;
     }
     if (flags & Yuv) {
@@ -418,9 +419,9 @@ DdsHeader ReadDdsHeader(std::span<const std::uint8_t> start)
         return Damaged();
     const std::uint32_t flags = Le32(start, PixelFlagsAt);
     // Some writers name a compression without setting the flag that says so.
-    const bool fourCc =
-        flags & FourCc ||
-        (!(flags & (Rgb | Luminance | AlphaOnly | Yuv | BumpDuDv)) && Le32(start, FourCcAt) != 0);
+    constexpr std::uint32_t MaskedFlags =
+        Rgb | Luminance | AlphaOnly | Yuv | BumpDuDv | BumpLuminance;
+    const bool fourCc = flags & FourCc || (!(flags & MaskedFlags) && Le32(start, FourCcAt) != 0);
     return fourCc ? ReadFourCcLayout(header, start) : ReadMaskedLayout(header, start);
 }
 

@@ -23,6 +23,7 @@ constexpr quint32 AlphaOnly = 0x2;
 constexpr quint32 FourCc = 0x4;
 constexpr quint32 Rgb = 0x40;
 constexpr quint32 Luminance = 0x20000;
+constexpr quint32 BumpLuminance = 0x40000;
 constexpr quint32 BumpDuDv = 0x80000;
 
 struct Masks
@@ -453,6 +454,9 @@ const RefusalCase RefusalCases[] = {
      "it is a DDS picture in the RXGB layout, which this program does not read."},
     {"bump_map", LegacyDds({1, 1}, BumpDuDv, 0, 16, {0xff, 0xff00, 0, 0}, QByteArray(2, '\0')),
      "it is a DDS picture in the V8U8 layout, which this program does not read."},
+    {"bump_map_with_luminance",
+     LegacyDds({1, 1}, BumpLuminance, 0, 32, {0xff, 0xff00, 0xff0000, 0}, QByteArray(4, '\0')),
+     "it is a DDS picture in the L8V8U8 layout, which this program does not read."},
     // A mask that is not one run of bits, a mask beyond the pixel's bits, no mask at all.
     {"split_mask", LegacyDds({1, 1}, Rgb, 0, 32, {0xff00ff, 0xff00, 0, 0}, QByteArray(4, '\0')),
      "the file is damaged or cut short in its header."},
