@@ -128,7 +128,6 @@ const CoderInfo& InfoOf(const char* coder)
         {"J2K", "JPEG 2000", {"\0\0\0\x0cjP  \r\n\x87\n"_ba, "\xff\x4f\xff\x51"_ba}},
         {"PAM", "PAM", {"P7"_ba}},
         {"PFM", "PFM", {"PF"_ba, "Pf"_ba}},
-        {"DDS", "DDS", {"DDS "_ba}},
         {"JNG", "JNG", {"\x8bJNG\r\n\x1a\n"_ba}},
         {"WMF", "Windows metafile", {"\xd7\xcd\xc6\x9a"_ba, "\x01\0\x09\0"_ba, "\x02\0\x09\0"_ba}},
     };

@@ -28,6 +28,10 @@ constexpr PictureReader NetpbmOpaque(const char* kind)
 // Qt's reader reads a bitmap whole, and keeps a 32-bit copy of it.
 constexpr PictureReader BmpOpaque{PictureDecoder::Bmp, "bmp", false};
 
+// ImageMagick's DDS coder ignores the channel masks of uncompressed files and refuses the DX10
+// header.
+constexpr PictureReader DdsOpaque{PictureDecoder::Dds, "", false};
+
 constexpr PictureReader MagickOpaque(const char* coder)
 {
     return {PictureDecoder::Magick, coder, false};
@@ -62,7 +66,7 @@ std::vector<PackFormat> PackFormats()
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
         // wrong colours for some without an error.
         {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}},
-        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}},
+        {"DirectDraw Surface", {{"dds", DdsOpaque}}},
         {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}},
         {"Joint Photographic Experts Group Image",
          {{"jpg", JpegOpaque},
