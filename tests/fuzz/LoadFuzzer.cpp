@@ -1,6 +1,6 @@
 // A libFuzzer target for one reader family: each input is written to a file with the family's
-// extension and loaded as Load Image loads it. A reader that stretches or crops while it reads is
-// also asked for that, and for the Open dialog's preview, since those are paths of their own. A
+// extension, loaded as Load Image loads it and previewed as the Open dialog previews it. A reader
+// that stretches or crops while it reads is also asked for that, a path of its own. A
 // PictureError is a correct answer; a crash, a sanitizer report, a leak or a hang is not.
 #include "imaging/PictureError.h"
 #include "imaging/PictureLoader.h"
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #ifdef TAVOLUX_FUZZ_STREAMED
     Decode([&] { tavolux::DecodePicture(path, Stretched); });
     Decode([&] { tavolux::DecodePicture(path, Cropped); });
-    Decode([&] { tavolux::DecodePreview(path, QSize(120, 90)); });
 #endif
+    Decode([&] { tavolux::DecodePreview(path, QSize(120, 90)); });
     return 0;
 }
