@@ -133,9 +133,12 @@ QImage Read(QImageReader& reader, const QString& path, const QByteArray& format,
         throw PictureError::NotOfType(fileName, TypeName(format));
     if (format == "ico" && !JumpToLargestIcon(reader))
         throw PictureError::Damaged(fileName, QStringLiteral("in its list of pictures"));
+    // Qt tells the height of a bitmap stored from the top down as the file does, negative; only
+    // QSize() says that the reader does not know the size.
     const QSize declared = format == "mng" ? MngFrameSize(path) : reader.size();
-    if (declared.isValid())
-        PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
+    if (declared != QSize())
+        PictureLimits::CheckDeclaredSize(qAbs(qint64{declared.width()}),
+                                         qAbs(qint64{declared.height()}), fileName);
     CheckEmbeddedHeaders(path, format, fileName);
 
     QImage image;
