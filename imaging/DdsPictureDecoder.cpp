@@ -67,10 +67,10 @@ QString VariantName(quint32 format)
 {
     // Whether BC6H's values are signed changes how its blocks decode.
     if (format == 94)
-        return QStringLiteral("DDS compressed with BC6H that does not say whether it is signed");
+        return PictureError::tr("DDS compressed with BC6H that does not say whether it is signed");
     if (format == 81 || format == 84)
-        return QStringLiteral("DDS with signed BC4 or BC5 data");
-    return QStringLiteral("DDS in DXGI format %1").arg(format);
+        return PictureError::tr("DDS with signed BC4 or BC5 data");
+    return PictureError::tr("DDS in DXGI format %1").arg(format);
 }
 
 bool IsBlocks(Layout layout)
@@ -220,7 +220,7 @@ QImage DecodeBlocks(const QByteArray& data, QSize size, Layout layout, const QSt
     const int blocksHigh = (size.height() + 3) / 4;
     const qsizetype blockBytes = PictureBytes(QSize(4, 4), layout);
     if (data.size() - HeaderSize - Dx10HeaderSize < PictureBytes(size, layout))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     QImage picture = PictureLimits::AllocatePicture(size, QImage::Format_ARGB32, fileName);
     const auto* block =
         reinterpret_cast<const uchar*>(data.constData()) + HeaderSize + Dx10HeaderSize;
@@ -243,7 +243,7 @@ QImage DecodeUncompressed(const QByteArray& data, QSize size, Layout layout,
 {
     const qint64 rowBytes = qint64(size.width()) * 4;
     if (data.size() - HeaderSize - Dx10HeaderSize < PictureBytes(size, layout))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     QImage picture = PictureLimits::AllocatePicture(size, QImage::Format_RGBA8888, fileName);
     const char* row = data.constData() + HeaderSize + Dx10HeaderSize;
     for (int y = 0; y < size.height(); ++y, row += rowBytes) {
@@ -266,7 +266,7 @@ QImage DecodeDds(const QString& path, const QString& fileName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     const QByteArray start = file.peek(HeaderSize + Dx10HeaderSize);
     if (!start.startsWith("DDS ") || start.size() < HeaderSize)
         return DecodeWithMagick(path, "DDS", fileName);
@@ -278,18 +278,18 @@ QImage DecodeDds(const QString& path, const QString& fileName)
         // stores fewer than 4 bits a pixel.
         PictureLimits::CheckDeclaredSize(width, height, fileName);
         if (file.size() - HeaderSize < PictureBytes(QSize(int(width), int(height)), Layout::Bc1))
-            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         return DecodeWithMagick(path, "DDS", fileName);
     }
     if (start.size() < HeaderSize + Dx10HeaderSize)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
 
     const quint32 format = Le32(header + HeaderSize);
     const quint32 dimension = Le32(header + HeaderSize + 4);
     if (width == 0 || height == 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     if (dimension != Texture2D)
-        throw PictureError::Unsupported(fileName, QStringLiteral("DDS textures other than 2D"));
+        throw PictureError::Unsupported(fileName, PictureError::tr("DDS textures other than 2D"));
     PictureLimits::CheckDeclaredSize(width, height, fileName);
     const auto known = std::ranges::find_if(
         Formats, [format](const DxgiFormat& f) { return format >= f.first && format <= f.last; });

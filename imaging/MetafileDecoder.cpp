@@ -17,9 +17,9 @@ QByteArray ReadWhole(const QString& path, const QString& fileName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, file.errorString());
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     if (file.size() > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file is too large"));
     return file.readAll();
 }
 
@@ -72,14 +72,14 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
         if (words < 3 || function == 0)
             break;
         if (++records > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the metafile has more than %L1 records")
-                                               .arg(PictureLimits::MaxMetafileRecords));
+            throw PictureError::CannotRead(
+                fileName, PictureError::tr("the metafile has more than %L1 records")
+                              .arg(PictureLimits::MaxMetafileRecords));
         if (!IsWmfStateRecord(function) && pixels > 0 &&
             ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
             throw PictureError::CannotRead(
-                fileName, QStringLiteral("the metafile has too many shapes to draw at %1 x %2 "
-                                         "pixels (at most %L3)")
+                fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                           "pixels (at most %L3)")
                               .arg(width)
                               .arg(height)
                               .arg(PictureLimits::MaxWmfDrawingWork / pixels));
