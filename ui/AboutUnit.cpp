@@ -1,6 +1,7 @@
 #include "ui/AboutUnit.h"
 
 #include "platform/CompositorSizes.h"
+#include "ui/AboutCredit.h"
 #include "ui/FrameCentring.h"
 #include "ui_AboutUnit.h"
 
@@ -19,6 +20,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     AllowCompositorSizes(*this);
     ui->Version->setText(ui->Version->text().arg(QLatin1String(TAVOLUX_VERSION)));
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
+    ui->Label1->setText(AboutCredit());
     connect(ui->Label4, &TLinkLabel::OnClick, this, &TAboutBox::Label4Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
