@@ -155,6 +155,10 @@
         <source>Fungus</source>
         <translation>Pilze</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>Die eingebauten Bilder fehlen oder sind beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>

@@ -155,6 +155,10 @@
         <source>Fungus</source>
         <translation>Champignon</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>Les images intégrées sont absentes ou endommagées.</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureError</name>
