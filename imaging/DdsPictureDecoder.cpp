@@ -151,7 +151,7 @@ void DecodeBlock(const DdsBlockLayout& layout, std::span<const uchar> bytes,
 void ReadExactly(QFile& file, QByteArray& buffer, const QString& fileName)
 {
     if (file.read(buffer.data(), buffer.size()) != buffer.size())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
 }
 
 // One row of blocks at a time: the memory held is the picture's and a row of its blocks.
@@ -206,19 +206,18 @@ QImage DecodeMasked(QFile& file, const DdsHeader& header, const DdsMaskedLayout&
     case DdsHeader::Fault::NotDds:
         throw PictureError::NotOfType(fileName, QStringLiteral("DDS"));
     case DdsHeader::Fault::Damaged:
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     case DdsHeader::Fault::UnknownSignedness:
         throw PictureError::Unsupported(
             fileName,
-            QStringLiteral("DDS compressed with BC6H that does not say whether it is signed"));
+            PictureError::tr("DDS compressed with BC6H that does not say whether it is signed"));
     case DdsHeader::Fault::None:
         break;
     }
     const auto& unread = std::get<DdsUnreadLayout>(header.layout);
     throw PictureError::CannotRead(
-        fileName, QCoreApplication::translate(
-                      "tavolux::DdsPictureDecoder",
-                      "it is a DDS picture in the %1 layout, which this program does not read.")
+        fileName, PictureError::tr(
+                      "it is a DDS picture in the %1 layout, which this program does not read")
                       .arg(QString::fromStdString(unread.name)));
 }
 
@@ -228,7 +227,7 @@ QImage DecodeDds(const QString& path, const QString& fileName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     const QByteArray start = file.read(DdsHeaderBytes);
     const DdsHeader header = ReadDdsHeader(std::span(
         reinterpret_cast<const std::uint8_t*>(start.constData()), std::size_t(start.size())));
@@ -241,9 +240,9 @@ QImage DecodeDds(const QString& path, const QString& fileName)
     const std::optional<std::uint64_t> bytes = DdsPictureBytes(header);
     if (!bytes || file.size() < header.dataOffset ||
         std::uint64_t(file.size() - header.dataOffset) < *bytes)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     if (!file.seek(header.dataOffset))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     if (const auto* masked = std::get_if<DdsMaskedLayout>(&header.layout))
         return DecodeMasked(file, header, *masked, fileName);
     return DecodeBlocks(file, header, std::get<DdsBlockLayout>(header.layout), fileName);
