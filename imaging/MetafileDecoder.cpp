@@ -13,16 +13,6 @@ namespace tavolux {
 
 namespace {
 
-QByteArray ReadWhole(const QString& path, const QString& fileName)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, file.errorString());
-    if (file.size() > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
-    return file.readAll();
-}
-
 // A little-endian value at a place of the file; 0 past its end.
 template <typename Value> Value ValueAt(const QByteArray& bytes, qsizetype at)
 {
@@ -72,14 +62,14 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
         if (words < 3 || function == 0)
             break;
         if (++records > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the metafile has more than %L1 records")
-                                               .arg(PictureLimits::MaxMetafileRecords));
+            throw PictureError::CannotRead(
+                fileName, PictureError::tr("the metafile has more than %L1 records")
+                              .arg(PictureLimits::MaxMetafileRecords));
         if (!IsWmfStateRecord(function) && pixels > 0 &&
             ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
             throw PictureError::CannotRead(
-                fileName, QStringLiteral("the metafile has too many shapes to draw at %1 x %2 "
-                                         "pixels (at most %L3)")
+                fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                           "pixels (at most %L3)")
                               .arg(width)
                               .arg(height)
                               .arg(PictureLimits::MaxWmfDrawingWork / pixels));
@@ -91,14 +81,14 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
 
 QImage DecodeWmf(const QString& path, const QString& fileName)
 {
-    const QByteArray wmf = ReadWhole(path, fileName);
+    const QByteArray wmf = PictureLimits::ReadWholeFile(path, fileName);
     CheckWmfWork(wmf, fileName);
     return DrawWmf(path, wmf, fileName);
 }
 
 DecodedPicture DecodeEmf(const QString& path, const QString& fileName, const PictureTarget& target)
 {
-    const QByteArray emf = ReadWhole(path, fileName);
+    const QByteArray emf = PictureLimits::ReadWholeFile(path, fileName);
     const EmfHeader header = ReadEmfHeader(emf, fileName);
     CheckEmfRecords(emf, fileName);
     const QSize size = header.picture;

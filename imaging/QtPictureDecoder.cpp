@@ -1,9 +1,11 @@
 #include "imaging/QtPictureDecoder.h"
 
 #include "imaging/EmbeddedPngHeaders.h"
+#include "imaging/IconDirectory.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
@@ -56,7 +58,8 @@ thread_local int QuietReaders::Reading = 0;
 
 QString TypeName(const QByteArray& format)
 {
-    return format == "ico" ? QStringLiteral("Windows icon") : QString::fromLatin1(format.toUpper());
+    return format == "ico" ? PictureError::tr("Windows icon")
+                           : QString::fromLatin1(format.toUpper());
 }
 
 // An icon holds one picture in several sizes and depths; the board is 280 pixels wide, so the
@@ -118,29 +121,58 @@ void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const Q
     }
 }
 
-} // namespace
-
-QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
+// The first picture of a reader set up on a file or on a copy of it; path is the file's.
+QImage Read(QImageReader& reader, const QString& path, const QByteArray& format,
+            const QString& fileName)
 {
     PictureLimits::RaiseQtAllocationLimit();
-    QImageReader reader(path, format);
+    reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QuietReaders quiet;
     if (!reader.canRead())
         throw PictureError::NotOfType(fileName, TypeName(format));
     if (format == "ico" && !JumpToLargestIcon(reader))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its list of pictures"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its list of pictures"));
+    // Qt tells the height of a bitmap stored from the top down as the file does, negative; only
+    // QSize() says that the reader does not know the size.
     const QSize declared = format == "mng" ? MngFrameSize(path) : reader.size();
-    if (declared.isValid())
-        PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
+    if (declared != QSize())
+        PictureLimits::CheckDeclaredSize(qAbs(qint64{declared.width()}),
+                                         qAbs(qint64{declared.height()}), fileName);
     CheckEmbeddedHeaders(path, format, fileName);
 
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
     return image;
+}
+
+} // namespace
+
+QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
+{
+    QImageReader reader;
+    // Icons are read from a copy whose directory gives each image's own size.
+    QBuffer icon;
+    if (format == "ico") {
+        icon.setData(WithSidesOfItsImages(PictureLimits::ReadWholeFile(path, fileName)));
+        icon.open(QIODevice::ReadOnly);
+        reader.setDevice(&icon);
+    } else {
+        reader.setFileName(path);
+    }
+    return Read(reader, path, format, fileName);
+}
+
+QImage DecodeBmpWithQt(const QByteArray& bmp, const QString& fileName)
+{
+    QBuffer buffer;
+    buffer.setData(bmp);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return Read(reader, {}, "bmp", fileName);
 }
 
 } // namespace tavolux

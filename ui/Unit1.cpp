@@ -1,7 +1,6 @@
 #include "ui/Unit1.h"
 
 #include "board/GapNeighbour.h"
-#include "board/StatusTexts.h"
 #include "components/Paneles.h"
 #include "imaging/LoadGeometry.h"
 #include "imaging/PictureError.h"
@@ -76,7 +75,7 @@ TForm1::TForm1(QWidget* parent)
     ui->Panel5->installEventFilter(this);
     // The clock shows nothing until the first game; a screen reader reads it standing at 0, as
     // it does, rather than an empty label. The caption speaks for itself once it is shown.
-    ui->Panel8->setAccessibleName(ClockCaption(QString::number(0)));
+    ui->Panel8->setAccessibleName(ClockCaption(0));
 
     LoadBuiltInPictures(ImageList1, ImageList2);
     LoadBuiltInPictures(HighDensityTiles, HighDensityPreviews, 2);
@@ -140,14 +139,11 @@ int TForm1::CellOfTile(int tile) const
     return BoardSide * row + column + 1;
 }
 
-// The board words its texts in English with the count at the end; the window shows them in the
-// player's language.
-void TForm1::ShowStepsText(const std::string& text)
+void TForm1::ShowSteps(int steps)
 {
-    const QString count = QString::fromStdString(text.substr(StepsPrefix.size()));
-    ui->Panel7->setCaption(tr("Steps = %1").arg(count));
+    ui->Panel7->setCaption(tr("Steps = %1").arg(steps));
     // The count goes up only when a move is committed, and is shown right then.
-    if (FBoard.State().StepCount > 0) {
+    if (steps > 0) {
         const int tile = FBoard.State().SlideTile;
         QAccessibleEvent renamed(&TileControl(tile), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
@@ -155,16 +151,14 @@ void TForm1::ShowStepsText(const std::string& text)
     }
 }
 
-void TForm1::ShowClockText(const std::string& text)
+void TForm1::ShowClock(int seconds)
 {
-    const std::string seconds =
-        text.substr(ClockPrefix.size(), text.size() - ClockPrefix.size() - ClockSuffix.size());
-    ui->Panel8->setCaption(ClockCaption(QString::fromStdString(seconds)));
+    ui->Panel8->setCaption(ClockCaption(seconds));
     if (!ui->Panel8->accessibleName().isEmpty())
         ui->Panel8->setAccessibleName({});
 }
 
-QString TForm1::ClockCaption(const QString& seconds)
+QString TForm1::ClockCaption(int seconds)
 {
     return tr("Time: %1 sec").arg(seconds);
 }
@@ -185,11 +179,9 @@ void TForm1::SwitchClockTimer(bool on)
         Timer2->start();
 }
 
-void TForm1::ShowMessage(const std::string& text)
+void TForm1::ShowWinMessage()
 {
-    // The board's one message is the congratulation.
-    const QString message =
-        text == WinMessage ? tr("   Congratulations! You won!   ") : QString::fromStdString(text);
+    const QString message = tr("   Congratulations! You won!   ");
     // Without a parent the box is centred on the screen rather than on the window.
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), message,
                     QMessageBox::Ok);
@@ -439,7 +431,7 @@ void TForm1::LoadPictureFile(const QString& fileName)
         scaled = picture.stretched || picture.cropped;
         WorkBitmap->SetSizeAndDraw(picture.size, picture.image);
         if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
-            throw PictureError("There is not enough memory for this picture.");
+            throw PictureError(tr("There is not enough memory for this picture."));
     }
 
     // A picture too large to scale goes on at its own size.

@@ -57,11 +57,11 @@ public:
     void PlaceTile(int tile, int left, int top) override;
     TilePosition PositionOfTile(int tile) const override;
     void ShowGapTile(bool visible) override;
-    void ShowStepsText(const std::string& text) override;
-    void ShowClockText(const std::string& text) override;
+    void ShowSteps(int steps) override;
+    void ShowClock(int seconds) override;
     void SwitchSlideTimer(bool on) override;
     void SwitchClockTimer(bool on) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowWinMessage() override;
 
     void FormShow();
     void Paneles1Click(int tile);
@@ -101,7 +101,7 @@ private:
     // Tells assistive technology what just happened on the board.
     void Announce(const QString& news);
     void AnnounceMove(int tile, int fromCell, int toCell);
-    static QString ClockCaption(const QString& seconds);
+    static QString ClockCaption(int seconds);
     // The stores of the pictures at the resolution of the window's screen.
     const TImageList& ScreenTiles() const;
     const TImageList& ScreenPreviews() const;
