@@ -32,8 +32,9 @@ TAboutBox::TAboutBox(QWidget* parent)
 TAboutBox::~TAboutBox() = default;
 
 // The panel is laid out for the English texts. A line whose translation is wider than its label
-// wraps onto more lines, the lines below it move down by what it grew, and the panel and the box
-// grow with them: the box keeps its width and every text stays whole.
+// wraps onto more lines, and a line whose font is taller than the label (the Japanese and Chinese
+// fonts are) takes its font's height; the lines below it move down by what it grew, and the panel
+// and the box grow with them: the box keeps its width and every text stays whole.
 void TAboutBox::FitLinesToTexts()
 {
     QList<QLabel*> lines = ui->Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
@@ -46,9 +47,8 @@ void TAboutBox::FitLinesToTexts()
         if (!line->wordWrap() &&
             line->fontMetrics().horizontalAdvance(line->text()) > line->contentsRect().width())
             line->setWordWrap(true);
-        if (!line->wordWrap())
-            continue;
-        const int needed = line->heightForWidth(line->width());
+        const int needed =
+            line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
         if (needed > line->height()) {
             grown += needed - line->height();
             line->resize(line->width(), needed);

@@ -42,10 +42,6 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick con libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick con libwmf, emf2svg</translation>
     </message>
@@ -179,24 +175,12 @@
         <translation>DDS comprimidos con BC6H que no indican si sus valores tienen signo</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>DDS con datos BC4 o BC5 con signo</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>DDS en formato DXGI %1</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>no se puede abrir el archivo</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>en su encabezado</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>texturas DDS que no son 2D</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -363,14 +347,6 @@
         <translation>TIFF comprimidos con un método desconocido</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>TIFF con muestras de coma flotante</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>TIFF con muestras con signo</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>muestras TIFF de %1 bits</translation>
     </message>
@@ -405,6 +381,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>imágenes JPEG sin pérdida o jerárquicas</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>es una imagen DDS con la disposición %1, que este programa no lee</translation>
     </message>
 </context>
 <context>

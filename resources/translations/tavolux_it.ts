@@ -42,10 +42,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick con libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick con libwmf, emf2svg</translation>
     </message>
@@ -179,24 +175,12 @@
         <translation>DDS compressi con BC6H che non indicano se i valori hanno segno</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>DDS con dati BC4 o BC5 con segno</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>DDS in formato DXGI %1</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>il file non può essere aperto</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>nell’intestazione</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>texture DDS diverse da 2D</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -363,14 +347,6 @@
         <translation>TIFF compressi con un metodo sconosciuto</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>TIFF con campioni in virgola mobile</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>TIFF con campioni con segno</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>campioni TIFF a %1 bit</translation>
     </message>
@@ -405,6 +381,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>immagini JPEG senza perdita o gerarchiche</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>è un’immagine DDS nel layout %1, che questo programma non legge</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6、libjpeg-turbo、libpng、ImageMagick（libwmf付き）、emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6、libjpeg-turbo、libpng、libtiff、ImageMagick（libwmf付き）、emf2svg</translation>
     </message>
@@ -178,24 +174,12 @@
         <translation>符号の有無を示さないBC6H圧縮のDDS</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>符号付きBC4またはBC5データのDDS</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>DXGI形式%1のDDS</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>ファイルを開けません</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>ヘッダー</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>2D以外のDDSテクスチャ</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -362,14 +346,6 @@
         <translation>不明な方式で圧縮されたTIFF</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>浮動小数点サンプルのTIFF</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>符号付きサンプルのTIFF</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>%1ビットのTIFFサンプル</translation>
     </message>
@@ -404,6 +380,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>ロスレスまたは階層型のJPEG画像</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>%1レイアウトのDDS画像で、このプログラムは対応していません</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick met libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick met libwmf, emf2svg</translation>
     </message>
@@ -179,24 +175,12 @@
         <translation>DDS gecomprimeerd met BC6H die niet aangeeft of de waarden een teken hebben</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>DDS met BC4- of BC5-gegevens met teken</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>DDS in DXGI-indeling %1</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>het bestand kan niet worden geopend</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>in de header</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>andere DDS-texturen dan 2D</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -363,14 +347,6 @@
         <translation>TIFF gecomprimeerd met een onbekende methode</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>TIFF met drijvendekommasamples</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>TIFF met samples met teken</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>TIFF-samples van %1 bits</translation>
     </message>
@@ -405,6 +381,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>verliesloze of hiërarchische JPEG-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>het is een DDS-afbeelding in de indeling %1, die dit programma niet kan lezen</translation>
     </message>
 </context>
 <context>

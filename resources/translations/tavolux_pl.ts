@@ -42,10 +42,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick z libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick z libwmf, emf2svg</translation>
     </message>
@@ -179,24 +175,12 @@
         <translation>plików DDS skompresowanych w BC6H, które nie określają, czy wartości mają znak</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>plików DDS z danymi BC4 lub BC5 ze znakiem</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>plików DDS w formacie DXGI %1</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>w nagłówku</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>tekstur DDS innych niż 2D</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -363,14 +347,6 @@
         <translation>plików TIFF skompresowanych nieznaną metodą</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>plików TIFF z próbkami zmiennoprzecinkowymi</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>plików TIFF z próbkami ze znakiem</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>%1-bitowych próbek TIFF</translation>
     </message>
@@ -405,6 +381,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>bezstratnych lub hierarchicznych obrazów JPEG</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>to obraz DDS w układzie %1, którego ten program nie odczytuje</translation>
     </message>
 </context>
 <context>

@@ -42,10 +42,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick com libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick com libwmf, emf2svg</translation>
     </message>
@@ -179,24 +175,12 @@
         <translation>DDS compactados com BC6H que não indicam se os valores têm sinal</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>DDS com dados BC4 ou BC5 com sinal</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>DDS no formato DXGI %1</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>não é possível abrir o arquivo</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>no cabeçalho</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>texturas DDS que não são 2D</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -363,14 +347,6 @@
         <translation>TIFF compactados com um método desconhecido</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>TIFF com amostras de ponto flutuante</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>TIFF com amostras com sinal</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>amostras TIFF de %1 bits</translation>
     </message>
@@ -405,6 +381,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>imagens JPEG sem perdas ou hierárquicas</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>é uma imagem DDS no layout %1, que este programa não lê</translation>
     </message>
 </context>
 <context>

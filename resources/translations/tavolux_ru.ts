@@ -42,10 +42,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick с libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick с libwmf, emf2svg</translation>
     </message>
@@ -179,24 +175,12 @@
         <translation>файлы DDS со сжатием BC6H, в которых не указано, есть ли у значений знак</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>файлы DDS с данными BC4 или BC5 со знаком</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>файлы DDS в формате DXGI %1</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>файл не удаётся открыть</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>в заголовке</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>текстуры DDS, отличные от 2D</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -363,14 +347,6 @@
         <translation>файлы TIFF с неизвестным методом сжатия</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>файлы TIFF с отсчётами с плавающей точкой</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>файлы TIFF с отсчётами со знаком</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>%1-битные отсчёты TIFF</translation>
     </message>
@@ -405,6 +381,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>изображения JPEG без потерь или с иерархическим кодированием</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>это изображение DDS с раскладкой %1, которую эта программа не читает</translation>
     </message>
 </context>
 <context>

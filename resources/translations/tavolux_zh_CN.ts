@@ -41,10 +41,6 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6、libjpeg-turbo、libpng、ImageMagick（含 libwmf）、emf2svg</translation>
-    </message>
-    <message>
         <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
         <translation>Qt 6、libjpeg-turbo、libpng、libtiff、ImageMagick（含 libwmf）、emf2svg</translation>
     </message>
@@ -178,24 +174,12 @@
         <translation>未说明是否带符号的 BC6H 压缩 DDS</translation>
     </message>
     <message>
-        <source>DDS with signed BC4 or BC5 data</source>
-        <translation>带符号 BC4 或 BC5 数据的 DDS</translation>
-    </message>
-    <message>
-        <source>DDS in DXGI format %1</source>
-        <translation>DXGI 格式 %1 的 DDS</translation>
-    </message>
-    <message>
         <source>the file cannot be opened</source>
         <translation>无法打开文件</translation>
     </message>
     <message>
         <source>in its header</source>
         <translation>文件头</translation>
-    </message>
-    <message>
-        <source>DDS textures other than 2D</source>
-        <translation>非 2D 的 DDS 纹理</translation>
     </message>
     <message>
         <source>the JPEG file has more than %1 progressive scans</source>
@@ -362,14 +346,6 @@
         <translation>以未知方式压缩的 TIFF</translation>
     </message>
     <message>
-        <source>TIFF with floating-point samples</source>
-        <translation>浮点采样的 TIFF</translation>
-    </message>
-    <message>
-        <source>TIFF with signed samples</source>
-        <translation>带符号采样的 TIFF</translation>
-    </message>
-    <message>
         <source>%1-bit TIFF samples</source>
         <translation>%1 位 TIFF 采样</translation>
     </message>
@@ -404,6 +380,10 @@
     <message>
         <source>lossless or hierarchical JPEG pictures</source>
         <translation>无损或分层 JPEG 图片</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>它是 %1 布局的 DDS 图片，本程序无法读取</translation>
     </message>
 </context>
 <context>
