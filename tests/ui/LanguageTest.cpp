@@ -78,6 +78,7 @@ protected:
         ModalCloser closer(
             [&](QDialog& dialog) { texts.message = dynamic_cast<QMessageBox&>(dialog).text(); });
         QTest::mouseClick(&Child<QToolButton>("ToolButton5"), Qt::LeftButton);
+        EXPECT_TRUE(LoadEnded());
         return texts;
     }
 

@@ -247,7 +247,19 @@ protected:
         });
         AnswerPictureDialog(path);
         Press("ToolButton5");
+        EXPECT_TRUE(LoadEnded());
         return message;
+    }
+    // Waits until the load that the window runs has ended: its picture on the board, or its
+    // error shown and closed.
+    bool LoadEnded()
+    {
+        return QTest::qWaitFor([&] { return !Form.PictureLoading(); }, 30'000);
+    }
+    void Load(const QString& path)
+    {
+        Form.LoadPictureFile(path);
+        ASSERT_TRUE(LoadEnded()) << path.toStdString();
     }
 
     TForm1 Form;
@@ -554,6 +566,7 @@ TEST_F(Form1Test, LoadImageDuringAGameShowsTheCentredSquareLocked)
     Press("ToolButton1");
     AnswerPictureDialog(path);
     Press("ToolButton5");
+    ASSERT_TRUE(LoadEnded());
 
     EXPECT_EQ(Steps(), "Steps = 0");
     EXPECT_EQ(Clock(), "Time: 0 sec");
@@ -705,7 +718,7 @@ TEST_P(StreamedLoadTest, GivesTheSquareOfAWholeDecodeAndTheStretch)
     ASSERT_EQ(streamed.image.size(), *scaled);
     EXPECT_EQ(Rgb(streamed.image), Rgb(expected.Image()));
 
-    Form.LoadPictureFile(path);
+    Load(path);
     EXPECT_EQ(Rgb(Form.LoadedPicture()->Image()),
               Rgb(expected.Image()).copy(SquareCropRect(*scaled)));
     EXPECT_EQ(BoardPicture(), Rgb(Form.LoadedPicture()->Image()));
@@ -814,7 +827,7 @@ TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
         jpeg.insert(2, ExifSegment(orientation));
         const QString path = Folder.filePath(QStringLiteral("turned-%1.jpg").arg(orientation));
         test::WriteFile(path, jpeg);
-        Form.LoadPictureFile(path);
+        Load(path);
         const QImage board = BoardPicture();
         const auto near = [&](QPoint at, QRgb colour) {
             const QRgb pixel = board.pixel(at);
@@ -1008,14 +1021,16 @@ TEST_F(Form1Test, FilesThatCannotBeLoadedChangeNothing)
     EXPECT_TRUE(Timer("Timer2").isActive()) << "the clock stopped";
 }
 
-TEST_F(Form1Test, ALoadWhileATileSlidesDropsTheSlide)
+// The slide goes on while the picture decodes; the picture, when it comes, resets the board
+// whether the slide has ended or not.
+TEST_F(Form1Test, ALoadWhileATileSlidesEndsWithTheBoardReset)
 {
     const QString path = Folder.filePath("photo.png");
     ASSERT_TRUE(CoordinatePicture({300, 300}).save(path));
     Press("ToolButton1");
     ClickTile(TileNextToGap());
     ASSERT_TRUE(Timer("Timer1").isActive()) << "no slide under way";
-    Form.LoadPictureFile(path);
+    Load(path);
     RunSlideTimer();
     EXPECT_EQ(Steps(), "Steps = 0");
     for (int t = 1; t <= CellCount; ++t)
@@ -1059,6 +1074,7 @@ TEST_F(Form1Test, LoadImageReportsAFileOfUnknownTypeItselfAndChangesNothing)
     });
     AnswerPictureDialog(path);
     EXPECT_NO_THROW(Form.ToolButton5Click());
+    ASSERT_TRUE(LoadEnded());
     EXPECT_EQ(closer.Seen(), 1);
     EXPECT_EQ(text, "Unknown picture file extension (.xyz)");
     EXPECT_EQ(title, "Tavolux");
