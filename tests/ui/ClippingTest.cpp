@@ -2,7 +2,6 @@
 // program once for each catalogue of the program, and once in English.
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
-#include "ui/Application.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 using namespace tavolux;
@@ -132,12 +132,8 @@ TEST_F(ClippingTest, EveryTextOfTheWindowsFitsItsRoom)
         broken.write("not a picture at all");
     }
     ModalCloser closer([&](QDialog& dialog) { ExpectNoneClipped(dialog, "message"); });
-    try {
-        Form.LoadPictureFile(file);
-        ADD_FAILURE() << "the file was loaded";
-    } catch (const std::exception& error) {
-        TApplication::ShowException(error);
-    }
+    Form.LoadPictureFile(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form.PictureLoading(); }, 30'000));
     EXPECT_EQ(closer.Seen(), 1);
 }
 

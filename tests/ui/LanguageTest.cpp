@@ -157,6 +157,7 @@ public:
                          });
         ModalCloser closer([this](QDialog& message) { Take(message); });
         form.ToolButton5Click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.PictureLoading(); }, 30'000));
         Seen = closer.Seen();
     }
 
