@@ -273,15 +273,4 @@ QByteArray RgbPng(const QImage& picture, const QByteArray& exif)
     return png + Chunk("IDAT", Deflated(rows)) + Chunk("IEND", {});
 }
 
-QByteArray ExifWithOrientation(int orientation)
-{
-    return Write(QDataStream::BigEndian, [&](QDataStream& out) {
-        out.writeRawData("MM", 2);
-        out << quint16(42) << quint32(8); // the first directory follows the header
-        out << quint16(1);                // one entry: the orientation, one short
-        out << quint16(0x0112) << quint16(3) << quint32(1) << quint16(orientation) << quint16(0);
-        out << quint32(0); // no further directory
-    });
-}
-
 } // namespace tavolux::test

@@ -1,6 +1,7 @@
 #include "imaging/PictureLoader.h"
 #include "imaging/PictureError.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HandMadeFiles.h"
 #include "tests/imaging/HostileWriters.h"
 #include "tests/support/MetafileWriter.h"
 
@@ -329,7 +330,7 @@ TEST(LoadPicture, TurnsAPngUprightByItsExifOrientation)
             stored.setPixelColor(x, y, c[size_t((y >= 2) * 2 + (x >= 4))]);
     const QTemporaryDir dir;
     const QString path = dir.filePath("turned.png");
-    WriteFile(path, RgbPng(stored, ExifWithOrientation(6)));
+    WriteFile(path, RgbPng(stored, Exif(6)));
     const auto twice = [](int width, int height) {
         return std::optional<QSize>(QSize(width, height) * 2);
     };
