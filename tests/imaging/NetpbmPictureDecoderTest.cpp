@@ -51,12 +51,7 @@ TEST_P(NetpbmKindTest, DecodesLikeAnotherReader)
     const QImage expected(reinterpret_cast<const uchar*>(samples.constData()), 97, 31, 97 * 3,
                           QImage::Format_RGB888);
 
-    QImage picture;
-    try {
-        picture = LoadPicture(file);
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    const QImage picture = Loaded(file);
     ASSERT_EQ(picture.size(), QSize(97, 31));
     int wrong = 0;
     for (int y = 0; y < 31; ++y)
