@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/support/MetafileWriter.h"
+#include "tests/ui/MessageBoxReader.h"
 #include "tests/ui/ModalCloser.h"
 #include "ui/AboutUnit.h"
 #include "ui/Image.h"
@@ -14,7 +15,6 @@
 #include "ui/ResizeBitmap.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -238,16 +238,12 @@ protected:
     // empty when there was none.
     QString LoadThroughDialog(const QString& path)
     {
-        QString message;
-        ModalCloser closer([&](QDialog& dialog) {
-            auto& box = dynamic_cast<QMessageBox&>(dialog);
-            EXPECT_EQ(box.windowTitle(), "Tavolux");
-            EXPECT_EQ(box.icon(), QMessageBox::Critical);
-            message = box.text();
-        });
+        const MessageBoxReader boxes;
         AnswerPictureDialog(path);
         Press("ToolButton5");
-        return message;
+        for (const ShownMessage& shown : boxes.Shown())
+            EXPECT_EQ(shown, ErrorBox(shown.text));
+        return boxes.LastText();
     }
 
     TForm1 Form;
@@ -322,19 +318,12 @@ TEST_F(Form1Test, TheWinningMoveShowsTheCongratulation)
     cells[16] = 15;
     Form.Board().PlaceTiles();
 
-    QString text, title;
-    int buttons = 0;
-    ModalCloser closer([&](QDialog& dialog) {
-        auto& box = dynamic_cast<QMessageBox&>(dialog);
-        text = box.text();
-        title = box.windowTitle();
-        buttons = static_cast<int>(box.buttons().size());
-    });
+    const MessageBoxReader boxes;
     ClickTile(15);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Seen() == 1; }, 3000));
-    EXPECT_EQ(text, "   Congratulations! You won!   ");
-    EXPECT_EQ(title, "Tavolux");
-    EXPECT_EQ(buttons, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Shown().isEmpty(); }, 3000));
+    const ShownMessage congratulation{"   Congratulations! You won!   ", "Tavolux",
+                                      QMessageBox::NoIcon, 1};
+    EXPECT_EQ(boxes.Shown(), QList<ShownMessage>{congratulation});
     EXPECT_EQ(Steps(), "Steps = 1");
     EXPECT_TRUE(Clock().startsWith("Time: "));
     ExpectShowingPicture(0);
@@ -1049,22 +1038,16 @@ TEST_F(Form1Test, LoadImageReportsAFileOfUnknownTypeItselfAndChangesNothing)
     file.write("not a picture");
     file.close();
 
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalCloser closer([&](QDialog& dialog) {
-        auto& box = dynamic_cast<QMessageBox&>(dialog);
-        text = box.text();
-        title = box.windowTitle();
-        icon = box.icon();
-    });
+    const MessageBoxReader boxes;
     AnswerPictureDialog(path);
-    EXPECT_NO_THROW(Form.ToolButton5Click());
-    EXPECT_EQ(closer.Seen(), 1);
-    EXPECT_EQ(text, "Unknown picture file extension (.xyz)");
-    EXPECT_EQ(title, "Tavolux");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    // Called straight, not through the application: an exception that the command let out would
+    // end the test here.
+    Form.ToolButton5Click();
+    EXPECT_EQ(boxes.Shown(),
+              QList<ShownMessage>{ErrorBox("Unknown picture file extension (.xyz)")});
     EXPECT_EQ(Clock(), "");
     ExpectShowingPicture(0);
+    ExpectClicksIgnored();
 }
 
 // Counts the paint events of every widget of a window and where they fell.
