@@ -104,12 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Run-length encoded pictures are left to Qt's reader.
         KindCase{"rle8.bmp", {"-type", "Palette", "BMP3"}, false},
         KindCase{"quadrants.dib", {"BMP"}}),
-    [](const testing::TestParamInfo<KindCase>& info) {
-        return QString::fromLatin1(info.param.name)
-            .replace('.', '_')
-            .replace('-', '_')
-            .toStdString();
-    });
+    [](const testing::TestParamInfo<KindCase>& info) { return TestNameOf(info.param.name); });
 
 TEST(BmpPicture, RefusesAFileCutShortBeforeReadingIt)
 {
@@ -217,10 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, BmpOddityTest,
                          testing::Values(ShortPalette(), RoundedFields(), Os2Huffman(),
                                          ZeroWidth()),
                          [](const testing::TestParamInfo<OddCase>& info) {
-                             return QString::fromLatin1(info.param.name)
-                                 .section('.', 0, 0)
-                                 .replace('-', '_')
-                                 .toStdString();
+                             return TestNameOf(info.param.name);
                          });
 
 } // namespace

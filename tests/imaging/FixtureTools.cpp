@@ -41,6 +41,11 @@ QImage Loaded(const QString& path)
     return Decoded([&] { return LoadPicture(path); });
 }
 
+std::string TestNameOf(const char* fileName)
+{
+    return QString::fromLatin1(fileName).replace('.', '_').replace('-', '_').toStdString();
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

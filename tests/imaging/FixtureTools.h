@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 namespace tavolux::test {
 
@@ -20,6 +21,9 @@ void RunTool(const QString& program, const QStringList& arguments, const QString
 QImage Decoded(const std::function<QImage()>& decode);
 // Decoded(LoadPicture(path)).
 QImage Loaded(const QString& path);
+
+// A case's file name as the name of its test, which takes only letters, digits and underscores.
+std::string TestNameOf(const char* fileName);
 
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);

@@ -6,8 +6,6 @@
 
 namespace tavolux::test {
 
-namespace {
-
 QByteArray Written(QDataStream::ByteOrder order, const std::function<void(QDataStream&)>& body)
 {
     QByteArray bytes;
@@ -16,6 +14,8 @@ QByteArray Written(QDataStream::ByteOrder order, const std::function<void(QDataS
     body(out);
     return bytes;
 }
+
+namespace {
 
 // One row of a bitmap, padded to four bytes.
 QByteArray BmpRow(int width, int y, const BmpLayout& layout,
@@ -116,6 +116,28 @@ QByteArray Netpbm(char magicDigit, const QImage& picture, unsigned maxValue)
         }
     });
     return bytes;
+}
+
+QImage StoredForOrientation(const QImage& upright, int orientation)
+{
+    const QSize size = orientation >= 5 ? upright.size().transposed() : upright.size();
+    QImage stored(size, QImage::Format_RGB32);
+    const int w = size.width();
+    const int h = size.height();
+    // Stored pixel (x, y) shows the upright pixel given here.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::array<QPoint, 8> uprightOf = {QPoint(x, y),
+                                                     QPoint(w - 1 - x, y),
+                                                     QPoint(w - 1 - x, h - 1 - y),
+                                                     QPoint(x, h - 1 - y),
+                                                     QPoint(y, x),
+                                                     QPoint(h - 1 - y, x),
+                                                     QPoint(h - 1 - y, w - 1 - x),
+                                                     QPoint(y, w - 1 - x)};
+            stored.setPixel(x, y, upright.pixel(uprightOf[std::size_t(orientation - 1)]));
+        }
+    return stored;
 }
 
 QByteArray Exif(int orientation, const ExifEntry& entry)

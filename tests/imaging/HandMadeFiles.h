@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QImage>
 #include <QList>
 #include <QRgb>
@@ -10,6 +11,9 @@
 #include <functional>
 
 namespace tavolux::test {
+
+// The bytes that body writes in the given byte order.
+QByteArray Written(QDataStream::ByteOrder order, const std::function<void(QDataStream&)>& body);
 
 // Picture files written byte by byte, so that every field is the test's choice: the layouts that
 // the streaming readers take, and the odd ones that they must refuse or read with care.
@@ -33,6 +37,10 @@ QByteArray Bmp(QSize size, const BmpLayout& layout,
 // A netpbm file of the picture: P1 and P4 black where the picture's red is under 128, P2 and P5
 // its red, P3 and P6 its colours, each 8-bit channel c stored as c * maxValue / 255, rounded.
 QByteArray Netpbm(char magicDigit, const QImage& picture, unsigned maxValue = 255);
+
+// The stored picture that the EXIF orientation's definition turns into the upright one: the
+// camera's picture, turned or mirrored as the orientation says.
+QImage StoredForOrientation(const QImage& upright, int orientation);
 
 // How an EXIF orientation entry is written, right or wrong.
 struct ExifEntry

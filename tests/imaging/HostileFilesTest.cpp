@@ -158,7 +158,7 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 
 std::string CaseName(const testing::TestParamInfo<HostileCase>& info)
 {
-    return QString::fromLatin1(info.param.name).replace('.', '_').replace('-', '_').toStdString();
+    return TestNameOf(info.param.name);
 }
 
 class HostileFileTest : public testing::TestWithParam<HostileCase>

@@ -77,12 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"shallow-plain.ppm", {"pamdepth 1000", "pnmtoplainpnm"}},
                     // A PGM named as a PPM is read for what it is.
                     KindCase{"grey-inside.ppm", {"ppmtopgm"}}),
-    [](const testing::TestParamInfo<KindCase>& info) {
-        return QString::fromLatin1(info.param.name)
-            .replace('.', '_')
-            .replace('-', '_')
-            .toStdString();
-    });
+    [](const testing::TestParamInfo<KindCase>& info) { return TestNameOf(info.param.name); });
 
 TEST(NetpbmPicture, ReadsCommentsAndBlanksInTheHeader)
 {

@@ -50,29 +50,6 @@ QImage Part(const QImage& picture, QRect part)
     return cut;
 }
 
-// The stored picture that the EXIF orientation's definition turns into the upright one: stored
-// pixel (x, y) of a w x h stored picture shows the upright pixel given here.
-QImage StoredFor(const QImage& upright, int orientation)
-{
-    const QSize size = orientation >= 5 ? upright.size().transposed() : upright.size();
-    QImage stored(size, QImage::Format_RGB32);
-    const int w = size.width();
-    const int h = size.height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::array<QPoint, 8> uprightOf = {QPoint(x, y),
-                                                     QPoint(w - 1 - x, y),
-                                                     QPoint(w - 1 - x, h - 1 - y),
-                                                     QPoint(x, h - 1 - y),
-                                                     QPoint(y, x),
-                                                     QPoint(h - 1 - y, x),
-                                                     QPoint(h - 1 - y, w - 1 - x),
-                                                     QPoint(y, w - 1 - x)};
-            stored.setPixel(x, y, upright.pixel(uprightOf[std::size_t(orientation - 1)]));
-        }
-    return stored;
-}
-
 // The colours that a layout holds exactly, chosen from random ones.
 using Colours = std::function<QRgb(QRgb)>;
 
@@ -385,7 +362,7 @@ TEST_P(PictureTargetTest, GivesWhatAWholeDecodeAndTheStretchOrCropGive)
     const TargetCase& c = GetParam();
     const QImage upright = Noise(c.upright, c.colours);
     const QString path = Folder.filePath(c.name);
-    WriteFile(path, c.write(StoredFor(upright, c.orientation), c.exif, Folder));
+    WriteFile(path, c.write(StoredForOrientation(upright, c.orientation), c.exif, Folder));
     ASSERT_FALSE(HasFatalFailure());
 
     const DecodedPicture whole = DecodePicture(path);
@@ -416,10 +393,7 @@ TEST_P(PictureTargetTest, GivesWhatAWholeDecodeAndTheStretchOrCropGive)
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureTargetTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<TargetCase>& info) {
-                             return QString::fromLatin1(info.param.name)
-                                 .replace('.', '_')
-                                 .replace('-', '_')
-                                 .toStdString();
+                             return TestNameOf(info.param.name);
                          });
 
 // The line of the sizes that the stretch makes, and of the products that overflow an int.

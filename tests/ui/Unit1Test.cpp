@@ -5,6 +5,7 @@
 #include "imaging/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HandMadeFiles.h"
 #include "tests/support/MetafileWriter.h"
 #include "tests/ui/MessageBoxReader.h"
 #include "tests/ui/ModalCloser.h"
@@ -753,45 +754,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A camera's picture stored turned or mirrored, with the EXIF orientation that says so.
-// Upright it is 60 x 40 with red, green, blue and yellow quadrants; stored pixel (x, y) is the
-// upright pixel that the orientation's definition puts there.
+// Upright it is 60 x 40 with red, green, blue and yellow quadrants.
 QImage StoredForOrientation(int orientation)
 {
-    const QSize upright(60, 40);
-    const bool swapped = orientation >= 5;
-    const QSize stored = swapped ? upright.transposed() : upright;
-    QImage picture(stored, QImage::Format_RGB32);
-    const int w = stored.width();
-    const int h = stored.height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::array<QPoint, 8> uprightOf = {QPoint(x, y),
-                                                     QPoint(w - 1 - x, y),
-                                                     QPoint(w - 1 - x, h - 1 - y),
-                                                     QPoint(x, h - 1 - y),
-                                                     QPoint(y, x),
-                                                     QPoint(h - 1 - y, x),
-                                                     QPoint(h - 1 - y, w - 1 - x),
-                                                     QPoint(y, w - 1 - x)};
-            const QPoint u = uprightOf[std::size_t(orientation - 1)];
-            const bool right = u.x() >= upright.width() / 2;
-            const bool bottom = u.y() >= upright.height() / 2;
-            picture.setPixel(x, y,
-                             bottom ? (right ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
-                                    : (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
-        }
-    return picture;
-}
-
-// An APP1 segment with a big-endian EXIF block that holds only the Orientation tag.
-QByteArray ExifSegment(int orientation)
-{
-    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);
-    tiff += QByteArray("\0\x01\x01\x12\0\x03\0\0\0\x01\0", 11) + char(orientation) +
-            QByteArray("\0\0\0\0\0\0", 6);
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
-    const int length = int(body.size()) + 2;
-    return QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 255) + body;
+    QImage upright(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            upright.setPixel(x, y,
+                             y >= 20 ? (x >= 30 ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
+                                     : (x >= 30 ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
+    return test::StoredForOrientation(upright, orientation);
 }
 
 TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
@@ -799,10 +771,8 @@ TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
     for (int orientation = 1; orientation <= 8; ++orientation) {
         const QString plain = Folder.filePath("plain.jpg");
         ASSERT_TRUE(StoredForOrientation(orientation).save(plain, "JPEG", 95));
-        QByteArray jpeg = test::ReadFile(plain);
-        jpeg.insert(2, ExifSegment(orientation));
         const QString path = Folder.filePath(QStringLiteral("turned-%1.jpg").arg(orientation));
-        test::WriteFile(path, jpeg);
+        test::WriteFile(path, test::JpegWithExif(test::ReadFile(plain), test::Exif(orientation)));
         Form.LoadPictureFile(path);
         const QImage board = BoardPicture();
         const auto near = [&](QPoint at, QRgb colour) {
