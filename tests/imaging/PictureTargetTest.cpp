@@ -117,7 +117,8 @@ struct TargetCase
     Colours colours = AnyColour;
     // Whether the whole decode must give the picture exactly; lossy layouts need not.
     bool exact = true;
-    // The orientation that the file's EXIF data asks for, of which there may be none.
+    // The orientation that the reader must take from the EXIF data, which a malformed entry
+    // leaves upright.
     int orientation = 1;
     QByteArray exif = {};
 };
@@ -183,48 +184,15 @@ BmpLayout FieldsBmp(int bits, const Fields& fields)
 constexpr QSize Small(62, 38); // even sides, so that halving samples the mirrored rows apart
 const QStringList Jpeg{"-quality", "92", "jpg"};
 constexpr Fields Rgb565{{{11, 31}, {5, 63}, {0, 31}}};
-// Odd fields: three bits of red above the blue, ten-bit channels.
+// Three bits of red below green, and blue on top.
 constexpr Fields Odd16{{{2, 7}, {5, 31}, {10, 31}}};
+// Ten bits a channel in 32.
 constexpr Fields Deep32{{{20, 1023}, {10, 1023}, {0, 1023}}};
 
-TargetCase TurnedJpeg(int orientation)
+// A camera's picture, its EXIF data naming the orientation.
+TargetCase Turned(const char* name, int orientation, Writer write, bool exact)
 {
-    static const std::array<const char*, 9> names{"",
-                                                  "",
-                                                  "turned-2.jpg",
-                                                  "turned-3.jpg",
-                                                  "turned-4.jpg",
-                                                  "turned-5.jpg",
-                                                  "turned-6.jpg",
-                                                  "turned-7.jpg",
-                                                  "turned-8.jpg"};
-    return {names[std::size_t(orientation)],
-            Small,
-            Converted(Jpeg),
-            AnyColour,
-            false,
-            orientation,
-            Exif(orientation)};
-}
-
-TargetCase TurnedPng(int orientation)
-{
-    static const std::array<const char*, 9> names{"",
-                                                  "",
-                                                  "turned-2.png",
-                                                  "turned-3.png",
-                                                  "turned-4.png",
-                                                  "turned-5.png",
-                                                  "turned-6.png",
-                                                  "turned-7.png",
-                                                  "turned-8.png"};
-    return {names[std::size_t(orientation)],
-            Small,
-            HandMadePng,
-            AnyColour,
-            true,
-            orientation,
-            Exif(orientation)};
+    return {name, Small, std::move(write), AnyColour, exact, orientation, Exif(orientation)};
 }
 
 const TargetCase Cases[] = {
@@ -234,13 +202,13 @@ const TargetCase Cases[] = {
     {"progressive.jpg", Small, Converted({"-interlace", "JPEG", "jpg"}), AnyColour, false},
     {"cmyk.jpg", Small, Converted({"-colorspace", "CMYK", "jpg"}), AnyColour, false},
     {"grey.jpg", Small, Converted({"-colorspace", "Gray", "jpg"}), Grey, false},
-    TurnedJpeg(2),
-    TurnedJpeg(3),
-    TurnedJpeg(4),
-    TurnedJpeg(5),
-    TurnedJpeg(6),
-    TurnedJpeg(7),
-    TurnedJpeg(8),
+    Turned("turned-2.jpg", 2, Converted(Jpeg), false),
+    Turned("turned-3.jpg", 3, Converted(Jpeg), false),
+    Turned("turned-4.jpg", 4, Converted(Jpeg), false),
+    Turned("turned-5.jpg", 5, Converted(Jpeg), false),
+    Turned("turned-6.jpg", 6, Converted(Jpeg), false),
+    Turned("turned-7.jpg", 7, Converted(Jpeg), false),
+    Turned("turned-8.jpg", 8, Converted(Jpeg), false),
     {"turned-6-subsampled.jpg",
      {206, 331},
      Converted({"-sampling-factor", "2x2", "jpg"}),
@@ -256,13 +224,13 @@ const TargetCase Cases[] = {
     {"exif-9.jpg", Small, Converted(Jpeg), AnyColour, false, 1, Exif(9)},
 
     {"rgb.png", Small, HandMadePng},
-    TurnedPng(2),
-    TurnedPng(3),
-    TurnedPng(4),
-    TurnedPng(5),
-    TurnedPng(6),
-    TurnedPng(7),
-    TurnedPng(8),
+    Turned("turned-2.png", 2, HandMadePng, true),
+    Turned("turned-3.png", 3, HandMadePng, true),
+    Turned("turned-4.png", 4, HandMadePng, true),
+    Turned("turned-5.png", 5, HandMadePng, true),
+    Turned("turned-6.png", 6, HandMadePng, true),
+    Turned("turned-7.png", 7, HandMadePng, true),
+    Turned("turned-8.png", 8, HandMadePng, true),
     {"exif-count-2.png", Small, HandMadePng, AnyColour, true, 1, Exif(6, {.count = 2})},
     {"little-endian-exif-6.png", Small, HandMadePng, AnyColour, true, 6,
      Exif(6, {.littleEndian = true})},
