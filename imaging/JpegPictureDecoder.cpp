@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <vector>
 
 namespace tavolux {
@@ -36,12 +38,22 @@ void OnError(j_common_ptr info)
     std::longjmp(errors->escape, 1);
 }
 
-// The plain reason of a failed step, where the file failed.
+// The plain reason of a failed step, where the file failed. Valid files of kinds that libjpeg-turbo
+// does not decode are named as such, not as damaged.
 PictureError Failure(const JpegErrors& errors, const QString& fileName, const QString& where)
 {
     if (errors.budget[0] != '\0')
         return PictureError::CannotRead(fileName, QString::fromLocal8Bit(errors.budget));
-    return PictureError::Damaged(fileName, where);
+    switch (errors.manager.msg_code) {
+    case JERR_BAD_PRECISION:
+        return PictureError::Unsupported(
+            fileName, QStringLiteral("%1-bit JPEG pictures").arg(errors.manager.msg_parm.i[0]));
+    case JERR_SOF_UNSUPPORTED:
+        return PictureError::Unsupported(fileName,
+                                         QStringLiteral("lossless or hierarchical JPEG pictures"));
+    default:
+        return PictureError::Damaged(fileName, where);
+    }
 }
 
 // Warnings (damaged or missing data) are not failures: the picture keeps what was decoded.

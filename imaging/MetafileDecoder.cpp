@@ -13,16 +13,6 @@ namespace tavolux {
 
 namespace {
 
-QByteArray ReadWhole(const QString& path, const QString& fileName)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, file.errorString());
-    if (file.size() > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
-    return file.readAll();
-}
-
 // A little-endian value at a place of the file; 0 past its end.
 template <typename Value> Value ValueAt(const QByteArray& bytes, qsizetype at)
 {
@@ -91,14 +81,14 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
 
 QImage DecodeWmf(const QString& path, const QString& fileName)
 {
-    const QByteArray wmf = ReadWhole(path, fileName);
+    const QByteArray wmf = PictureLimits::ReadWholeFile(path, fileName);
     CheckWmfWork(wmf, fileName);
     return DrawWmf(path, wmf, fileName);
 }
 
 DecodedPicture DecodeEmf(const QString& path, const QString& fileName, const PictureTarget& target)
 {
-    const QByteArray emf = ReadWhole(path, fileName);
+    const QByteArray emf = PictureLimits::ReadWholeFile(path, fileName);
     const EmfHeader header = ReadEmfHeader(emf, fileName);
     CheckEmfRecords(emf, fileName);
     const QSize size = header.picture;

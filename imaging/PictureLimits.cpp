@@ -2,6 +2,7 @@
 
 #include "imaging/PictureError.h"
 
+#include <QFile>
 #include <QImageReader>
 
 namespace tavolux::PictureLimits {
@@ -33,6 +34,23 @@ bool CanStretchTo(QSize size)
 {
     return size.width() > 0 && size.height() > 0 &&
            qint64{size.width()} * size.height() <= MaxPixels;
+}
+
+QByteArray ReadWholeFile(const QString& path, const QString& fileName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+    const qint64 size = file.size();
+    if (size > MaxFileBytes)
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large."));
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (bytes.size() != size)
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("there is not enough memory to load it."));
+    if (file.read(bytes.data(), size) != size)
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be read."));
+    return bytes;
 }
 
 QImage AllocatePicture(QSize size, QImage::Format format, const QString& fileName)

@@ -61,6 +61,11 @@ void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName,
 // Whether the plain stretch can make a picture of this size.
 bool CanStretchTo(QSize size);
 
+// The whole of a file of at most MaxFileBytes, for a decoder that works on a memory copy; throws
+// PictureError when it cannot be opened, is larger or cannot be read, or memory for it cannot be
+// had.
+QByteArray ReadWholeFile(const QString& path, const QString& fileName);
+
 // A new picture of the given size; throws PictureError when memory for it cannot be had.
 QImage AllocatePicture(QSize size, QImage::Format format, const QString& fileName);
 

@@ -1,9 +1,11 @@
 #include "imaging/QtPictureDecoder.h"
 
 #include "imaging/EmbeddedPngHeaders.h"
+#include "imaging/IconDirectory.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
@@ -118,12 +120,12 @@ void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const Q
     }
 }
 
-} // namespace
-
-QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
+// The first picture of a reader set up on a file or on a copy of it; path is the file's.
+QImage Read(QImageReader& reader, const QString& path, const QByteArray& format,
+            const QString& fileName)
 {
     PictureLimits::RaiseQtAllocationLimit();
-    QImageReader reader(path, format);
+    reader.setFormat(format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QuietReaders quiet;
@@ -141,6 +143,32 @@ QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString
         throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
     PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
     return image;
+}
+
+} // namespace
+
+QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
+{
+    QImageReader reader;
+    // Icons are read from a copy whose directory gives each image's own size.
+    QBuffer icon;
+    if (format == "ico") {
+        icon.setData(WithSidesOfItsImages(PictureLimits::ReadWholeFile(path, fileName)));
+        icon.open(QIODevice::ReadOnly);
+        reader.setDevice(&icon);
+    } else {
+        reader.setFileName(path);
+    }
+    return Read(reader, path, format, fileName);
+}
+
+QImage DecodeBmpWithQt(const QByteArray& bmp, const QString& fileName)
+{
+    QBuffer buffer;
+    buffer.setData(bmp);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return Read(reader, {}, "bmp", fileName);
 }
 
 } // namespace tavolux

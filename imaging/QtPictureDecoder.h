@@ -10,4 +10,7 @@ namespace tavolux {
 // the format from the content. Throws PictureError naming fileName on failure.
 QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName);
 
+// Reads a BMP file held in memory with Qt's reader, as DecodeWithQt does.
+QImage DecodeBmpWithQt(const QByteArray& bmp, const QString& fileName);
+
 } // namespace tavolux

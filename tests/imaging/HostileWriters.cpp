@@ -167,6 +167,22 @@ QByteArray DeflatedTiff(QSize size)
                             strip);
 }
 
+QByteArray GreyTiffRow(const QByteArray& samples, int bits, int sampleFormat)
+{
+    const auto width = quint32(samples.size() * 8 / bits);
+    return LittleEndianTiff({{256, Long, {width}},                   // image width
+                             {257, Long, {1}},                       // image length
+                             {258, Short, {quint32(bits)}},          // bits per sample
+                             {259, Short, {1}},                      // uncompressed
+                             {262, Short, {1}},                      // black is zero
+                             {273, Long, {TiffDataAt}},              // strip offsets
+                             {277, Short, {1}},                      // samples per pixel
+                             {278, Long, {1}},                       // rows per strip
+                             {279, Long, {quint32(samples.size())}}, // strip byte counts
+                             {339, Short, {quint32(sampleFormat)}}}, // sample format
+                            samples);
+}
+
 QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool planar)
 {
     const auto width = quint32(size.width());
