@@ -218,9 +218,9 @@ const TargetCase Cases[] = {
      Exif(6)},
     {"little-endian-exif-8.jpg", Small, Converted(Jpeg), AnyColour, false, 8,
      Exif(8, {.littleEndian = true})},
-    // An orientation entry not of one SHORT value, or out of range, is no orientation.
+    // An orientation entry not of one integer, or out of range, is no orientation.
     {"exif-count-2.jpg", Small, Converted(Jpeg), AnyColour, false, 1, Exif(6, {.count = 2})},
-    {"exif-long.jpg", Small, Converted(Jpeg), AnyColour, false, 1, Exif(6, {.type = 4})},
+    {"exif-rational.jpg", Small, Converted(Jpeg), AnyColour, false, 1, Exif(6, {.type = 5})},
     {"exif-9.jpg", Small, Converted(Jpeg), AnyColour, false, 1, Exif(9)},
 
     {"rgb.png", Small, HandMadePng},
