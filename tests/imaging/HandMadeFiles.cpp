@@ -81,13 +81,14 @@ QByteArray Netpbm(char magicDigit, const QImage& picture, unsigned maxValue)
         bytes += QByteArray::number(maxValue) + '\n';
     const auto sample = [&](QDataStream& out, int channel) {
         const unsigned value = (unsigned(channel) * maxValue + 127) / 255;
-        if (plain)
-            out.writeRawData(QByteArray::number(value).append(' ').constData(),
-                             int(QByteArray::number(value).size() + 1));
-        else if (maxValue > 255)
+        if (plain) {
+            const QByteArray text = QByteArray::number(value) + ' ';
+            out.writeRawData(text.constData(), int(text.size()));
+        } else if (maxValue > 255) {
             out << quint16(value);
-        else
+        } else {
             out << quint8(value);
+        }
     };
     bytes += Written(QDataStream::BigEndian, [&](QDataStream& out) {
         for (int y = 0; y < picture.height(); ++y) {
