@@ -216,7 +216,7 @@ DecodedPicture DecodeLayout(const Layout& layout, const QString& path, const QSt
     const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
     // A file too short for its picture is refused before memory is taken for the picture.
     if (QFileInfo(path).size() < layout.dataOffset + layout.stride * layout.height)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
 
     const PictureFile file = OpenPictureFile(path, fileName);
     std::vector<uchar> raw;
@@ -226,14 +226,14 @@ DecodedPicture DecodeLayout(const Layout& layout, const QString& path, const QSt
         line.resize(3 * std::size_t(layout.width));
     } catch (const std::bad_alloc&) {
         throw PictureError::CannotRead(
-            fileName, QStringLiteral("there is not enough memory for a row of it."));
+            fileName, PictureError::tr("there is not enough memory for a row of it"));
     }
     SampledPicture sampled(size, Upright, plan, QImage::Format_RGB888, fileName);
     for (int row = sampled.NextRow(0); row < layout.height; row = sampled.NextRow(row + 1)) {
         const qint64 stored = layout.bottomUp ? layout.height - 1 - row : row;
         if (!SeekPictureFile(file.get(), layout.dataOffset + layout.stride * stored, SEEK_SET) ||
             std::fread(raw.data(), 1, raw.size(), file.get()) != raw.size())
-            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         ConvertRow(layout, raw.data(), line.data());
         sampled.TakeRow(row, line.data());
     }

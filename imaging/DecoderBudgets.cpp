@@ -1,5 +1,6 @@
 #include "imaging/DecoderBudgets.h"
 
+#include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 
 #include <jerror.h>
@@ -8,19 +9,9 @@ namespace tavolux {
 
 namespace {
 
-// libjpeg formats its messages from tables; the budget's own messages are an add-on table, so that
-// the decoder's usual error path reports them like any other.
-enum BudgetMessage
-{
-    FirstBudgetMessage = 1000,
-    TooManyScans = FirstBudgetMessage,
-    LastBudgetMessage = TooManyScans,
-};
-
-const char* const BudgetMessages[] = {
-    "the JPEG file has more than %d progressive scans",
-    nullptr,
-};
+// The budget's own message code, beyond libjpeg's: the decoder's usual error path reports it like
+// any other, and JpegBudgetReason words it.
+constexpr int TooManyScans = 1000;
 
 // Called by libjpeg between its passes, also for every scan that it reads.
 void CountScans(j_common_ptr common)
@@ -40,14 +31,19 @@ void CountScans(j_common_ptr common)
 void ApplyJpegBudget(j_decompress_ptr jpeg)
 {
     jpeg->mem->max_memory_to_use = PictureLimits::MaxJpegMemoryBytes;
-    jpeg->err->addon_message_table = BudgetMessages;
-    jpeg->err->first_addon_message = FirstBudgetMessage;
-    jpeg->err->last_addon_message = LastBudgetMessage;
     auto* progress = static_cast<jpeg_progress_mgr*>(jpeg->mem->alloc_small(
         reinterpret_cast<j_common_ptr>(jpeg), JPOOL_PERMANENT, sizeof(jpeg_progress_mgr)));
     *progress = {};
     progress->progress_monitor = &CountScans;
     jpeg->progress = progress;
+}
+
+QString JpegBudgetReason(const jpeg_error_mgr& errors)
+{
+    if (errors.msg_code != TooManyScans)
+        return {};
+    return PictureError::tr("the JPEG file has more than %1 progressive scans")
+        .arg(errors.msg_parm.i[0]);
 }
 
 void ApplyPngBudget(png_structp png)

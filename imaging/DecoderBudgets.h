@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
@@ -10,9 +12,12 @@ namespace tavolux {
 // work, right after a decoder's structures are created.
 
 // libjpeg: at most PictureLimits::MaxJpegScans scans and PictureLimits::MaxJpegMemoryBytes of
-// working memory. Over either, the library's error_exit is called with a message that names
-// the limit ("the JPEG file has more than 100 progressive scans").
+// working memory. Over either, the library's error_exit is called.
 void ApplyJpegBudget(j_decompress_ptr jpeg);
+// After error_exit: the reason in plain words when the budget stopped the decoder ("the JPEG
+// file has more than 100 progressive scans"), or an empty text when libjpeg's own error did,
+// whose message is in libjpeg's terms.
+QString JpegBudgetReason(const jpeg_error_mgr& errors);
 
 // libpng: no chunk larger than PictureLimits::MaxPngChunkBytes is read into memory (a picture
 // needs none: its pixels are read piece by piece), at most 128 ancillary chunks are kept, and

@@ -14,7 +14,7 @@ constexpr char PngSignature[] = "\x89PNG\r\n\x1A\n";
 
 [[noreturn]] void CutShort(const QString& fileName)
 {
-    throw PictureError::Damaged(fileName, QStringLiteral("in one of its images"));
+    throw PictureError::Damaged(fileName, PictureError::tr("in one of its images"));
 }
 
 // The chunks that one file may have walked, whichever of its images they belong to: an icon's
@@ -65,13 +65,13 @@ void WalkPngChunks(QIODevice& device, qint64 end, const QString& fileName, Chunk
 
 void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName)
 {
-    ChunkBudget budget(QStringLiteral("the file has more than %L1 chunks"));
+    ChunkBudget budget(PictureError::tr("the file has more than %L1 chunks"));
     WalkPngChunks(device, end, fileName, budget);
 }
 
 void CheckIconImages(QIODevice& device, const QString& fileName)
 {
-    ChunkBudget budget(QStringLiteral("its images have more than %L1 chunks in all"));
+    ChunkBudget budget(PictureError::tr("its images have more than %L1 chunks in all"));
     char directory[6];
     if (device.read(directory, 6) != 6)
         return; // Qt's reader says what is wrong

@@ -24,17 +24,11 @@ struct JpegErrors
 {
     jpeg_error_mgr manager; // first, so that the library's pointer to it leads here
     std::jmp_buf escape;
-    char budget[JMSG_LENGTH_MAX]; // the decoder's own budget's message, when one was exceeded
 };
 
 void OnError(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    // The budget's messages name their limit in plain words; libjpeg's own do not.
-    const jpeg_error_mgr& manager = errors->manager;
-    if (manager.addon_message_table && manager.msg_code >= manager.first_addon_message &&
-        manager.msg_code <= manager.last_addon_message)
-        manager.format_message(info, errors->budget);
     std::longjmp(errors->escape, 1);
 }
 
@@ -42,15 +36,16 @@ void OnError(j_common_ptr info)
 // does not decode are named as such, not as damaged.
 PictureError Failure(const JpegErrors& errors, const QString& fileName, const QString& where)
 {
-    if (errors.budget[0] != '\0')
-        return PictureError::CannotRead(fileName, QString::fromLocal8Bit(errors.budget));
+    // The budget names its limit in plain words; libjpeg's own messages do not.
+    if (const QString reason = JpegBudgetReason(errors.manager); !reason.isEmpty())
+        return PictureError::CannotRead(fileName, reason);
     switch (errors.manager.msg_code) {
     case JERR_BAD_PRECISION:
         return PictureError::Unsupported(
-            fileName, QStringLiteral("%1-bit JPEG pictures").arg(errors.manager.msg_parm.i[0]));
+            fileName, PictureError::tr("%1-bit JPEG pictures").arg(errors.manager.msg_parm.i[0]));
     case JERR_SOF_UNSUPPORTED:
-        return PictureError::Unsupported(fileName,
-                                         QStringLiteral("lossless or hierarchical JPEG pictures"));
+        return PictureError::Unsupported(
+            fileName, PictureError::tr("lossless or hierarchical JPEG pictures"));
     default:
         return PictureError::Damaged(fileName, where);
     }
@@ -66,7 +61,6 @@ struct Decompressor
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = &OnError;
         errors.manager.emit_message = &OnMessage;
-        errors.budget[0] = '\0';
         jpeg_create_decompress(&info);
         ApplyJpegBudget(&info);
     }
@@ -175,7 +169,7 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
     if (!ReadHeader(jpeg, file.get())) {
         if (!StartsWith(path, QByteArray("\xff\xd8\xff")))
             throw PictureError::NotOfType(fileName, QStringLiteral("JPEG"));
-        throw Failure(jpeg.errors, fileName, QStringLiteral("in its header"));
+        throw Failure(jpeg.errors, fileName, PictureError::tr("in its header"));
     }
     const Orientation orientation = OrientationOf(jpeg.info);
     const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
@@ -196,11 +190,11 @@ DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const Pi
     SampledPicture sampled(decoded, orientation, plan,
                            cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
     if (!StartDecompress(jpeg))
-        throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
+        throw Failure(jpeg.errors, fileName, PictureError::tr("in its picture data"));
     std::vector<JSAMPLE> line(std::size_t(jpeg.info.output_width) *
                               std::size_t(jpeg.info.output_components));
     if (!ReadSampledRows(jpeg, sampled, line.data()))
-        throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
+        throw Failure(jpeg.errors, fileName, PictureError::tr("in its picture data"));
     if (cmyk)
         CmykToRgb(sampled.Gathered());
     QImage picture = sampled.Upright();

@@ -62,14 +62,14 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
         if (words < 3 || function == 0)
             break;
         if (++records > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the metafile has more than %L1 records")
-                                               .arg(PictureLimits::MaxMetafileRecords));
+            throw PictureError::CannotRead(
+                fileName, PictureError::tr("the metafile has more than %L1 records")
+                              .arg(PictureLimits::MaxMetafileRecords));
         if (!IsWmfStateRecord(function) && pixels > 0 &&
             ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
             throw PictureError::CannotRead(
-                fileName, QStringLiteral("the metafile has too many shapes to draw at %1 x %2 "
-                                         "pixels (at most %L3)")
+                fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                           "pixels (at most %L3)")
                               .arg(width)
                               .arg(height)
                               .arg(PictureLimits::MaxWmfDrawingWork / pixels));

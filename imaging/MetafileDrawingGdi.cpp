@@ -44,7 +44,7 @@ public:
             if (FDc)
                 DeleteDC(FDc);
             throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("no memory to draw the metafile"));
+                                           PictureError::tr("no memory to draw the metafile"));
         }
         FOld = SelectObject(FDc, FBitmap);
     }
@@ -101,7 +101,7 @@ void Play(HENHMETAFILE metafile, DibCanvas& canvas, const RECT& frame, quint32 b
     GdiFlush();
     if (playback.late)
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the metafile takes too long to draw"));
+                                       PictureError::tr("the metafile takes too long to draw"));
 }
 
 // GDI draws no transparency. The metafile is drawn twice, on black and on white: where a pixel
@@ -137,10 +137,10 @@ EnhMetafile CheckedMetafile(HENHMETAFILE handle, const QString& fileName)
 {
     EnhMetafile metafile(handle);
     if (!metafile)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
     ENHMETAHEADER header{};
     if (GetEnhMetaFileHeader(metafile.get(), sizeof header, &header) == 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
     return metafile;
 }
 
@@ -173,7 +173,7 @@ QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName)
         const auto word = [&](int at) { return qFromLittleEndian<qint16>(wmf.constData() + at); };
         const int unitsPerInch = qFromLittleEndian<quint16>(wmf.constData() + 14);
         if (unitsPerInch <= 0)
-            throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
         const auto hundredthsOfMm = [&](qint64 from, qint64 to) {
             return LONG(
                 std::llround(double(qAbs(to - from)) * HundredthsOfMmPerInch / unitsPerInch));

@@ -229,15 +229,15 @@ DecodedPicture DecodeNetpbm(const QString& path, const QByteArray& format, const
     try {
         header = ReadHeader(in, digit);
     } catch (const Broken&) {
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     }
     if (header.width == 0 || header.height == 0)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the picture is empty."));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the picture is empty"));
     const QSize size(header.width, header.height);
     const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
 
     // A file too short for its picture is refused before memory is taken for the picture.
-    const QString inPictureData = QStringLiteral("in its picture data");
+    const QString inPictureData = PictureError::tr("in its picture data");
     if (LeastDataBytes(header) > QFileInfo(path).size() - PictureFilePosition(file.get()))
         throw PictureError::Damaged(fileName, inPictureData);
 
@@ -246,7 +246,7 @@ DecodedPicture DecodeNetpbm(const QString& path, const QByteArray& format, const
         rows.emplace(file.get(), in, header);
     } catch (const std::bad_alloc&) {
         throw PictureError::CannotRead(
-            fileName, QStringLiteral("there is not enough memory for a row of it."));
+            fileName, PictureError::tr("there is not enough memory for a row of it"));
     }
     SampledPicture sampled(
         size, Upright, plan,

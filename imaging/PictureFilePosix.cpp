@@ -13,7 +13,7 @@ PictureFile OpenPictureFile(const QString& path, const QString& fileName)
 {
     PictureFile file(std::fopen(QFile::encodeName(path).constData(), "rb"));
     if (!file)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened"));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     return file;
 }
 

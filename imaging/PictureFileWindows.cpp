@@ -11,7 +11,7 @@ PictureFile OpenPictureFile(const QString& path, const QString& fileName)
 {
     PictureFile file(_wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb"));
     if (!file)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened"));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     return file;
 }
 

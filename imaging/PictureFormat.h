@@ -13,7 +13,7 @@ enum class PictureDecoder
     Netpbm,   // PBM, PGM and PPM, read by the program itself
     Bmp,      // Windows bitmaps: uncompressed ones read by the program itself, the others by Qt
     Tiff,     // libtiff
-    Dds,      // DX10 files here, the others by ImageMagick
+    Dds,      // DirectDraw Surface, read by the program itself
     Magick,   // ImageMagick with the coder forced
     Wmf,      // Windows metafile, drawn by ImageMagick
     Emf       // Enhanced metafile, converted to SVG by a separate process

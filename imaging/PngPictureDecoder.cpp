@@ -124,13 +124,13 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     Decompressor reader;
     if (!reader.png || !reader.info)
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the PNG reader cannot be started"));
+                                       PictureError::tr("the PNG reader cannot be started"));
     // libpng's messages are its own terms ("[31][1D][A0][05]: invalid chunk type"); the player
     // learns where it failed.
     if (!ReadHeader(reader, file.get())) {
         if (!StartsWith(path, QByteArray("\x89PNG\r\n\x1a\n")))
             throw PictureError::NotOfType(fileName, QStringLiteral("PNG"));
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     }
     const png_uint_32 width = png_get_image_width(reader.png, reader.info);
     const png_uint_32 height = png_get_image_height(reader.png, reader.info);
@@ -138,8 +138,8 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     const qint64 data = qint64(png_get_rowbytes(reader.png, reader.info)) * height;
     if (data > PictureLimits::MaxPngDataBytes)
         throw PictureError::CannotRead(
-            fileName, QStringLiteral("the picture is too large: %1 x %2 pixels hold %3 KB of "
-                                     "picture data; at most %4 KB can be read.")
+            fileName, PictureError::tr("the picture is too large: %1 x %2 pixels hold %3 KB of "
+                                       "picture data; at most %4 KB can be read")
                           .arg(width)
                           .arg(height)
                           .arg(data / 1'000)
@@ -148,14 +148,14 @@ DecodedPicture DecodePng(const QString& path, const QString& fileName, const Pic
     const QSize stored{int(width), int(height)};
     const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
     if (!UpdateInfo(reader))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
 
     const bool alpha = png_get_channels(reader.png, reader.info) == 4;
     const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
     SampledPicture sampled(stored, orientation, plan,
                            alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
     if (!ReadSampledRows(reader, sampled, int(width), interlaced))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     QImage picture = sampled.Upright();
     const QSize size = picture.size();
     return {std::move(picture), size, plan.stretched, !plan.part.isNull()};

@@ -58,7 +58,8 @@ thread_local int QuietReaders::Reading = 0;
 
 QString TypeName(const QByteArray& format)
 {
-    return format == "ico" ? QStringLiteral("Windows icon") : QString::fromLatin1(format.toUpper());
+    return format == "ico" ? PictureError::tr("Windows icon")
+                           : QString::fromLatin1(format.toUpper());
 }
 
 // An icon holds one picture in several sizes and depths; the board is 280 pixels wide, so the
@@ -132,15 +133,18 @@ QImage Read(QImageReader& reader, const QString& path, const QByteArray& format,
     if (!reader.canRead())
         throw PictureError::NotOfType(fileName, TypeName(format));
     if (format == "ico" && !JumpToLargestIcon(reader))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its list of pictures"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its list of pictures"));
+    // Qt tells the height of a bitmap stored from the top down as the file does, negative; only
+    // QSize() says that the reader does not know the size.
     const QSize declared = format == "mng" ? MngFrameSize(path) : reader.size();
-    if (declared.isValid())
-        PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
+    if (declared != QSize())
+        PictureLimits::CheckDeclaredSize(qAbs(qint64{declared.width()}),
+                                         qAbs(qint64{declared.height()}), fileName);
     CheckEmbeddedHeaders(path, format, fileName);
 
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
     return image;
 }

@@ -39,7 +39,7 @@ TiffFile Open(const QString& path, const QString& fileName)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     const QByteArray start = file.read(4);
     if (start != QByteArray("II*\0", 4) && start != QByteArray("MM\0*", 4) &&
         start != QByteArray("II+\0", 4) && start != QByteArray("MM\0+", 4))
@@ -58,7 +58,7 @@ TiffFile Open(const QString& path, const QString& fileName)
     TiffFile tiff(TIFFOpenExt(QFile::encodeName(path).constData(), "r", options.get()));
 #endif
     if (!tiff)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     return tiff;
 }
 
@@ -289,7 +289,7 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
 {
     BandReader reader(tiff, layout);
     if (!reader.Valid())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     const bool alpha = colours.alphaSample >= 0;
     QImage picture = PictureLimits::AllocatePicture(
         QSize(int(layout.width), int(layout.height)),
@@ -302,7 +302,7 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
     for (uint32_t top = 0; top < layout.height; top += reader.BandRows()) {
         for (int plane = 0; plane < planes; ++plane)
             if (!reader.Read(top, plane, bands[size_t(plane)]))
-                throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+                throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         const uint32_t rows = std::min(reader.BandRows(), layout.height - top);
         for (uint32_t row = 0; row < rows; ++row) {
             auto* line = reinterpret_cast<QRgb*>(picture.scanLine(int(top + row)));
@@ -337,20 +337,20 @@ QImage ReadThroughRgba(TIFF* tiff, const Layout& layout, const QString& fileName
 {
     char reason[1024];
     if (!TIFFRGBAImageOK(tiff, reason))
-        throw PictureError::Unsupported(fileName, QStringLiteral("this kind of TIFF picture"));
+        throw PictureError::Unsupported(fileName, PictureError::tr("this kind of TIFF picture"));
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     QImage picture =
         PictureLimits::AllocatePicture(QSize(int(layout.width), int(layout.height)),
                                        QImage::Format_RGBA8888_Premultiplied, fileName);
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tiff, 0, reason))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     image.req_orientation = ORIENTATION_TOPLEFT;
     const int ok = TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(picture.bits()),
                                     layout.width, layout.height);
     TIFFRGBAImageEnd(&image);
     if (!ok)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     return picture;
 }
 
@@ -365,15 +365,15 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &layout.width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &layout.height);
     if (layout.width == 0 || layout.height == 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     PictureLimits::CheckDeclaredSize(layout.width, layout.height, fileName);
 
     const auto compression = Field<uint16_t>(tiff, TIFFTAG_COMPRESSION);
     if (!TIFFIsCODECConfigured(compression)) {
         const TIFFCodec* codec = TIFFFindCODEC(compression);
         throw PictureError::Unsupported(
-            fileName, codec ? QStringLiteral("TIFF compressed with %1").arg(codec->name)
-                            : QStringLiteral("TIFF compressed with an unknown method"));
+            fileName, codec ? PictureError::tr("TIFF compressed with %1").arg(codec->name)
+                            : PictureError::tr("TIFF compressed with an unknown method"));
     }
     layout.bits = Field<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
     layout.samples = Field<uint16_t>(tiff, TIFFTAG_SAMPLESPERPIXEL);
@@ -384,7 +384,7 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
 
     if (layout.samples < 1)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     // LogLuv's samples are its own encoding, which libtiff's RGBA reader turns into colours
     // whatever the sample format says; CIE L*a*b*'s a* and b* are signed by definition.
     const bool ownEncoding = photometric == PHOTOMETRIC_LOGLUV || photometric == PHOTOMETRIC_LOGL;
@@ -397,14 +397,14 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     } else if (layout.kind == SampleKind::FloatingPoint) {
         if (layout.bits != 16 && layout.bits != 32 && layout.bits != 64)
             throw PictureError::Unsupported(
-                fileName, QStringLiteral("%1-bit floating-point TIFF samples").arg(layout.bits));
+                fileName, PictureError::tr("%1-bit floating-point TIFF samples").arg(layout.bits));
     } else if (format != SAMPLEFORMAT_UINT && format != SAMPLEFORMAT_VOID &&
                format != SAMPLEFORMAT_INT) {
         throw PictureError::Unsupported(fileName,
-                                        QStringLiteral("TIFF with complex-number samples"));
+                                        PictureError::tr("TIFF with complex-number samples"));
     } else if (layout.bits < 1 || (layout.bits > 16 && layout.bits != 32)) {
         throw PictureError::Unsupported(fileName,
-                                        QStringLiteral("%1-bit TIFF samples").arg(layout.bits));
+                                        PictureError::tr("%1-bit TIFF samples").arg(layout.bits));
     }
 
     if (photometric == PHOTOMETRIC_YCBCR && compression == COMPRESSION_JPEG) {
@@ -419,7 +419,7 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
         if (photometric == PHOTOMETRIC_PALETTE &&
             (layout.kind != SampleKind::Unsigned || layout.bits > 16))
             throw PictureError::Unsupported(
-                fileName, QStringLiteral("TIFF with a colour map of more than 16 bits or of "
+                fileName, PictureError::tr("TIFF with a colour map of more than 16 bits or of "
                                          "signed or floating-point samples"));
         channels = 1;
         break;
@@ -429,24 +429,24 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     case PHOTOMETRIC_CIELAB:
         if (layout.kind == SampleKind::FloatingPoint || (layout.bits != 8 && layout.bits != 16))
             throw PictureError::Unsupported(
-                fileName, QStringLiteral("%1-bit CIE L*a*b* TIFF samples").arg(layout.bits));
+                fileName, PictureError::tr("%1-bit CIE L*a*b* TIFF samples").arg(layout.bits));
         channels = 3;
         break;
     case PHOTOMETRIC_SEPARATED:
         if (Field<uint16_t>(tiff, TIFFTAG_INKSET) != INKSET_CMYK)
             throw PictureError::Unsupported(fileName,
-                                            QStringLiteral("TIFF with inks other than CMYK"));
+                                            PictureError::tr("TIFF with inks other than CMYK"));
         channels = 4;
         break;
     default:
         return TurnUpright(ReadThroughRgba(tiff, layout, fileName), orientation);
     }
     if (layout.samples < channels)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     // For separate planes, libtiff's row is one plane's.
     layout.rowBytes = TIFFScanlineSize(tiff);
     if (layout.rowBytes <= 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
 
     uint16_t extraCount = 0;
     uint16_t* extras = nullptr;
@@ -462,7 +462,7 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     if (photometric == PHOTOMETRIC_PALETTE) {
         colours.palette = Palette(tiff, layout.bits);
         if (colours.palette.empty())
-            throw PictureError::Damaged(fileName, QStringLiteral("in its colour map"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its colour map"));
     }
     const bool associated = hasAlpha && extras[0] == EXTRASAMPLE_ASSOCALPHA;
     return TurnUpright(ReadSamples(tiff, layout, colours, associated, fileName), orientation);

@@ -428,6 +428,16 @@ const HostileCase BudgetCases[] = {
          return J2kHeaderOnly({1'000, 1'000});
      },
      nullptr},
+    // Found by the BMP fuzz target: a header of a size that only Qt's reader takes, which it reads
+    // as a top-down bitmap and tells its height as negative. The picture (680 MB) had been read
+    // before its size was checked.
+    {"33-bytes.bmp",
+     [](const QTemporaryDir&) {
+         return QByteArray::fromHex(
+             "424d0033ffcc011800ff47ff0000ffff81ff0033ffcc01001800ff47ff0000ffff");
+     },
+     "Cannot read 33-bytes.bmp: the picture is too large: 13056 x 13057 pixels; at most 100 "
+     "megapixels can be loaded."},
     {"header-only.dds",
      [](const QTemporaryDir&) {
          return DdsHeaderOnly({8192, 8192});
@@ -493,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Bounded, LeftBehindTest, testing::ValuesIn(BudgetCases)
 TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
 {
     const QTemporaryDir dir;
-    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "PSD", "JP2", "DDS"}) {
+    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "PSD", "JP2"}) {
         const QString name = QStringLiteral("plasma.") + QString::fromLatin1(coder).toLower();
         WriteFile(dir.filePath(name), Converted(dir, coder, "converted"));
         EXPECT_LT(HeapGrowthOverLoads(dir.filePath(name)), HeapGrowthAllowed) << coder;

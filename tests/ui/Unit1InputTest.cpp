@@ -304,6 +304,7 @@ TEST_F(Form1InputTest, APictureDroppedAnywhereLoadsAsIfChosenInTheDialog)
     const std::unique_ptr<QMimeData> data(FilesData({path}));
     // Over the picture list, far from the board.
     ASSERT_TRUE(DragAndDrop(Form, QPoint(430, 300), *data));
+    ASSERT_TRUE(LoadEnded());
     for (int t = 1; t <= CellCount; ++t) {
         EXPECT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << t;
         EXPECT_EQ(Tile(t).Bitmap()->Image().convertToFormat(QImage::Format_RGB32),
@@ -331,6 +332,7 @@ TEST_F(Form1InputTest, ADroppedFileOfAnUnknownTypeGetsTheLoadersMessage)
     const MessageBoxReader boxes;
     const std::unique_ptr<QMimeData> data(FilesData({Folder.filePath("notes.xyz")}));
     EXPECT_TRUE(DragAndDrop(Form, QPoint(200, 200), *data));
+    ASSERT_TRUE(LoadEnded());
     EXPECT_EQ(boxes.Shown(),
               QList<ShownMessage>{ErrorBox("Unknown picture file extension (.xyz)")});
     EXPECT_TRUE(Tile(GapTile).isVisible());

@@ -242,9 +242,21 @@ protected:
         const MessageBoxReader boxes;
         AnswerPictureDialog(path);
         Press("ToolButton5");
+        EXPECT_TRUE(LoadEnded());
         for (const ShownMessage& shown : boxes.Shown())
             EXPECT_EQ(shown, ErrorBox(shown.text));
         return boxes.LastText();
+    }
+    // Waits until the load that the window runs has ended: its picture on the board, or its
+    // error shown and closed.
+    bool LoadEnded()
+    {
+        return QTest::qWaitFor([&] { return !Form.PictureLoading(); }, 30'000);
+    }
+    void Load(const QString& path)
+    {
+        Form.LoadPictureFile(path);
+        ASSERT_TRUE(LoadEnded()) << path.toStdString();
     }
 
     TForm1 Form;
@@ -544,6 +556,7 @@ TEST_F(Form1Test, LoadImageDuringAGameShowsTheCentredSquareLocked)
     Press("ToolButton1");
     AnswerPictureDialog(path);
     Press("ToolButton5");
+    ASSERT_TRUE(LoadEnded());
 
     EXPECT_EQ(Steps(), "Steps = 0");
     EXPECT_EQ(Clock(), "Time: 0 sec");
@@ -695,7 +708,7 @@ TEST_P(StreamedLoadTest, GivesTheSquareOfAWholeDecodeAndTheStretch)
     ASSERT_EQ(streamed.image.size(), *scaled);
     EXPECT_EQ(Rgb(streamed.image), Rgb(expected.Image()));
 
-    Form.LoadPictureFile(path);
+    Load(path);
     EXPECT_EQ(Rgb(Form.LoadedPicture()->Image()),
               Rgb(expected.Image()).copy(SquareCropRect(*scaled)));
     EXPECT_EQ(BoardPicture(), Rgb(Form.LoadedPicture()->Image()));
@@ -773,7 +786,7 @@ TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
         ASSERT_TRUE(StoredForOrientation(orientation).save(plain, "JPEG", 95));
         const QString path = Folder.filePath(QStringLiteral("turned-%1.jpg").arg(orientation));
         test::WriteFile(path, test::JpegWithExif(test::ReadFile(plain), test::Exif(orientation)));
-        Form.LoadPictureFile(path);
+        Load(path);
         const QImage board = BoardPicture();
         const auto near = [&](QPoint at, QRgb colour) {
             const QRgb pixel = board.pixel(at);
@@ -967,14 +980,16 @@ TEST_F(Form1Test, FilesThatCannotBeLoadedChangeNothing)
     EXPECT_TRUE(Timer("Timer2").isActive()) << "the clock stopped";
 }
 
-TEST_F(Form1Test, ALoadWhileATileSlidesDropsTheSlide)
+// The slide goes on while the picture decodes; the picture, when it comes, resets the board
+// whether the slide has ended or not.
+TEST_F(Form1Test, ALoadWhileATileSlidesEndsWithTheBoardReset)
 {
     const QString path = Folder.filePath("photo.png");
     ASSERT_TRUE(CoordinatePicture({300, 300}).save(path));
     Press("ToolButton1");
     ClickTile(TileNextToGap());
     ASSERT_TRUE(Timer("Timer1").isActive()) << "no slide under way";
-    Form.LoadPictureFile(path);
+    Load(path);
     RunSlideTimer();
     EXPECT_EQ(Steps(), "Steps = 0");
     for (int t = 1; t <= CellCount; ++t)
@@ -1013,6 +1028,7 @@ TEST_F(Form1Test, LoadImageReportsAFileOfUnknownTypeItselfAndChangesNothing)
     // Called straight, not through the application: an exception that the command let out would
     // end the test here.
     Form.ToolButton5Click();
+    ASSERT_TRUE(LoadEnded());
     EXPECT_EQ(boxes.Shown(),
               QList<ShownMessage>{ErrorBox("Unknown picture file extension (.xyz)")});
     EXPECT_EQ(Clock(), "");
