@@ -52,11 +52,8 @@ QByteArray DdsHeaderOnly(QSize size);
 
 // Files with what no tool here writes, byte by byte as well.
 
-// An 8-bit RGB PNG of the picture's pixels; exif, when given, goes into an eXIf chunk before the
-// picture data.
+// An 8-bit RGB PNG of the picture's pixels; exif (HandMadeFiles.h), when given, goes into an eXIf
+// chunk before the picture data.
 QByteArray RgbPng(const QImage& picture, const QByteArray& exif = {});
-
-// EXIF data (a big-endian TIFF structure, as in a PNG's eXIf chunk) holding only the orientation.
-QByteArray ExifWithOrientation(int orientation);
 
 } // namespace tavolux::test

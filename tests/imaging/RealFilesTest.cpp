@@ -227,12 +227,7 @@ TEST_P(RealFileColours, ShowTheColoursOtherReadersShow)
     const Files files;
     const QString path = c.make(files);
     ASSERT_FALSE(HasFatalFailure());
-    QImage picture;
-    try {
-        picture = LoadPicture(path);
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    const QImage picture = Loaded(path);
     ASSERT_EQ(picture.size(), c.size);
     for (const auto& [point, wanted] : c.pixels) {
         const QColor actual = picture.pixelColor(point);

@@ -43,6 +43,16 @@ protected:
         QString clock;
         QStringList dialogButtons;
         QString message;
+        QString aboutTitle;
+
+        bool operator==(const Texts&) const = default;
+        friend void PrintTo(const Texts& texts, std::ostream* os)
+        {
+            for (const QStringList& list :
+                 {texts.captions, texts.names, texts.pictures, texts.dialogButtons,
+                  QStringList{texts.steps, texts.clock, texts.message, texts.aboutTitle}})
+                *os << '\n' << list.join(u'|').toStdString();
+        }
     };
 
     Texts Read()
@@ -79,6 +89,7 @@ protected:
             [&](QDialog& dialog) { texts.message = dynamic_cast<QMessageBox&>(dialog).text(); });
         QTest::mouseClick(&Child<QToolButton>("ToolButton5"), Qt::LeftButton);
         EXPECT_TRUE(LoadEnded());
+        texts.aboutTitle = TAboutBox().windowTitle();
         return texts;
     }
 
@@ -88,33 +99,27 @@ protected:
 TEST_F(LanguageTest, German)
 {
     ASSERT_EQ(QLocale().language(), QLocale::German);
-    const Texts texts = Read();
-    EXPECT_EQ(texts.captions,
-              QStringList({"Neues Spiel", "   Ganzes Bild   ", "Bild laden", "Über", "Beenden"}));
-    EXPECT_EQ(texts.names,
-              QStringList({"Neues Spiel", "Ganzes Bild", "Bild laden", "Über", "Beenden"}));
-    EXPECT_EQ(texts.pictures, QStringList({"Fliege", "Ahorn", "Neujahr", "Äpfel", "Pilze"}));
-    EXPECT_EQ(texts.steps, "Züge = 0");
-    EXPECT_EQ(texts.clock, "Zeit: 0 s");
-    // Qt's own texts come from Qt's German catalogue.
-    EXPECT_EQ(texts.dialogButtons, QStringList({"&Öffnen", "Abbrechen"}));
-    EXPECT_EQ(texts.message, "Unbekannte Endung einer Bilddatei (.xyz)");
-    TAboutBox box;
-    EXPECT_EQ(box.windowTitle(), "Über");
+    // Qt's own texts, the Open dialog's buttons, come from Qt's German catalogue.
+    EXPECT_EQ(Read(), (Texts{{"Neues Spiel", "   Ganzes Bild   ", "Bild laden", "Über", "Beenden"},
+                             {"Neues Spiel", "Ganzes Bild", "Bild laden", "Über", "Beenden"},
+                             {"Fliege", "Ahorn", "Neujahr", "Äpfel", "Pilze"},
+                             "Züge = 0",
+                             "Zeit: 0 s",
+                             {"&Öffnen", "Abbrechen"},
+                             "Unbekannte Endung einer Bilddatei (.xyz)",
+                             "Über"}));
 }
 
 TEST_F(LanguageTest, English)
 {
-    const Texts texts = Read();
-    EXPECT_EQ(texts.captions,
-              QStringList({"New Game", "   Restore Image   ", "Load Image", "About", "Exit"}));
-    EXPECT_EQ(texts.names,
-              QStringList({"New Game", "Restore Image", "Load Image", "About", "Exit"}));
-    EXPECT_EQ(texts.pictures, QStringList({"Fly", "Maple", "New Year", "Apples", "Fungus"}));
-    EXPECT_EQ(texts.steps, "Steps = 0");
-    EXPECT_EQ(texts.clock, "Time: 0 sec");
-    EXPECT_EQ(texts.dialogButtons, QStringList({"&Open", "Cancel"}));
-    EXPECT_EQ(texts.message, "Unknown picture file extension (.xyz)");
+    EXPECT_EQ(Read(), (Texts{{"New Game", "   Restore Image   ", "Load Image", "About", "Exit"},
+                             {"New Game", "Restore Image", "Load Image", "About", "Exit"},
+                             {"Fly", "Maple", "New Year", "Apples", "Fungus"},
+                             "Steps = 0",
+                             "Time: 0 sec",
+                             {"&Open", "Cancel"},
+                             "Unknown picture file extension (.xyz)",
+                             "About"}));
 }
 
 } // namespace
