@@ -3,16 +3,21 @@
 #include "imaging/EmfConverterInput.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
+#include "imaging/SvgShapeArea.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
 
 namespace tavolux {
 
 namespace {
 
 const QString SvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+
+// What a shape costs at least, however small: parsing it and setting up its path.
+constexpr double MinShapeWork = 4096;
 
 // Groups nest once per saved drawing state and clipping region; a metafile saves a few levels.
 constexpr int MaxDepth = 64;
@@ -116,6 +121,7 @@ public:
                 break;
             case QXmlStreamReader::EndElement:
                 FWriter.writeEndElement();
+                FTransforms.pop_back();
                 if (!FTextDepths.isEmpty() && FTextDepths.back() == FDepth)
                     FTextDepths.pop_back();
                 --FDepth;
@@ -153,8 +159,11 @@ private:
         }
         if (++FDepth > MaxDepth)
             Refuse();
+        EnterTransform(FReader.attributes());
+        if (FDepth == 1)
+            Canvas(FReader.attributes());
         if (IsShape(name))
-            CountShape();
+            CountShape(ShapeBounds(name, FReader.attributes()));
         if (FDepth == 1)
             FWriter.writeDefaultNamespace(SvgNamespace);
         FWriter.writeStartElement(SvgNamespace, name.toString());
@@ -166,11 +175,47 @@ private:
             FTextDepths.push_back(FDepth);
     }
 
-    void CountShape()
+    void EnterTransform(const QXmlStreamAttributes& attributes)
+    {
+        std::optional<QTransform> transform =
+            FTransforms.isEmpty() ? std::optional(QTransform()) : FTransforms.back();
+        const QStringView own = attributes.value(QStringLiteral("transform"));
+        if (transform && !own.isEmpty()) {
+            const std::optional<QTransform> parsed = ParseTransform(own);
+            transform = parsed ? std::optional(*parsed * *transform) : std::nullopt;
+        }
+        FTransforms.push_back(transform);
+    }
+
+    // The document's own size, in the units that its shapes are drawn in, and what one of them
+    // covers of the picture's pixels.
+    void Canvas(const QXmlStreamAttributes& attributes)
+    {
+        bool wide = false;
+        bool high = false;
+        const double width = attributes.value(QStringLiteral("width")).toDouble(&wide);
+        const double height = attributes.value(QStringLiteral("height")).toDouble(&high);
+        if (wide && high && width > 0 && height > 0 && std::isfinite(width * height)) {
+            FCanvas = QRectF(0, 0, width, height);
+            FUnitScale = QSizeF(FPicture.width() / width, FPicture.height() / height);
+        } else {
+            FCanvas = QRectF(QPointF(0, 0), QSizeF(FPicture));
+        }
+    }
+
+    // A shape is charged the part of the picture that its box covers; one whose box is not known
+    // is charged the whole picture.
+    void CountShape(std::optional<QRectF> box)
     {
         const qint64 pixels = qint64(FPicture.width()) * FPicture.height();
-        ++FShapes;
-        if (pixels > 0 && FShapes > PictureLimits::MaxSvgDrawingWork / pixels)
+        double work = double(pixels);
+        if (box && FTransforms.back()) {
+            const QRectF covered = FTransforms.back()->mapRect(*box) & FCanvas;
+            work = std::min(work, covered.width() * FUnitScale.width() * covered.height() *
+                                      FUnitScale.height());
+        }
+        FWork += std::max(work, MinShapeWork);
+        if (pixels > 0 && FWork > double(PictureLimits::MaxSvgDrawingWork))
             throw PictureError::CannotRead(
                 FFileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
                                             "pixels (at most %L3)")
@@ -207,7 +252,10 @@ private:
     int FDepth = 0;
     QList<int> FTextDepths; // of the open text elements
     qsizetype FNextRun = 0;
-    qint64 FShapes = 0;
+    QList<std::optional<QTransform>> FTransforms; // of the open elements; nullopt if unknown
+    QRectF FCanvas;
+    QSizeF FUnitScale = {1, 1}; // the picture's pixels in one unit of the document
+    double FWork = 0;
 };
 
 } // namespace

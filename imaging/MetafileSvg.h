@@ -15,7 +15,8 @@ namespace tavolux {
 //
 // Throws PictureError naming fileName when the converter's output is not well-formed SVG of the
 // converter's shape (a document type, entities, nesting deeper than a metafile's), or when
-// drawing its shapes at the picture's size is more work than PictureLimits::MaxSvgDrawingWork.
+// drawing its shapes at the picture's size is more work than PictureLimits::MaxSvgDrawingWork,
+// each shape charged the part of the picture that it covers.
 QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts, QSize picture,
                               const QString& fileName);
 

@@ -359,6 +359,13 @@ const HostileCase BudgetCases[] = {
     {"501-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 501); },
      "Cannot read 501-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
      "pixels (at most 500)."},
+    // A chart's 79,056 records of small marks: far less work than as many shapes over the
+    // whole picture. The header, three records of the pen and brush, the marks and the end.
+    {"79056-records-chart.emf",
+     [](const QTemporaryDir&) {
+         return SmallShapesEmf({672, 480}, 79'051);
+     },
+     nullptr},
     // The header, two records of the brush, the rectangles and the end.
     {"100001-records.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 99'997); },
      "Cannot read 100001-records.emf: the metafile has more than 100,000 records."},

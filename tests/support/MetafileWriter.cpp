@@ -233,4 +233,19 @@ QByteArray TextEmf(const QString& text, const QString& face)
     });
 }
 
+QByteArray SmallShapesEmf(QSize size, int count)
+{
+    return Emf(size, 2, [&](QDataStream& out, int& records) {
+        EmfRecord(out, records, 37, Values({qint32(0x80000008)})); // no pen
+        EmfRecord(out, records, 39, Values({1, 0, 0x0000FF, 0}));  // a red solid brush
+        EmfRecord(out, records, 37, Values({1}));
+        const int perRow = std::max(1, size.width() / 4);
+        for (int i = 0; i < count; ++i) {
+            const int x = i % perRow * 4;
+            const int y = i / perRow * 4 % std::max(4, size.height());
+            EmfRecord(out, records, 43, Values({x, y, x + 4, y + 4}));
+        }
+    });
+}
+
 } // namespace tavolux::test

@@ -32,4 +32,8 @@ QByteArray RectanglesWmf(int size, int count);
 // only when `text` is Latin-1).
 QByteArray TextEmf(const QString& text, const QString& face);
 
+// An enhanced metafile of width x height pixels with `count` small rectangles, each 4 x 4
+// pixels, laid in rows over the frame, as a chart's marks are.
+QByteArray SmallShapesEmf(QSize size, int count);
+
 } // namespace tavolux::test
