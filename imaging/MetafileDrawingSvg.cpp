@@ -1,5 +1,6 @@
 #include "imaging/MetafileDrawing.h"
 
+#include "imaging/EmfBitmapRecords.h"
 #include "imaging/EmfConverterInput.h"
 #include "imaging/MagickPictureDecoder.h"
 #include "imaging/MetafileSvg.h"
@@ -79,8 +80,10 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
              const QString& fileName)
 {
     const EmfConverterInput input = PrepareEmfForConverter(emf, fileName);
-    const QByteArray svg = ConvertToSvg(input.emf, header.boundsWidth, fileName);
-    QSvgRenderer renderer(RebuildMetafileSvg(svg, input.texts, header.picture, fileName));
+    const EmfBitmaps bitmaps = TakeEmfBitmaps(input.emf, fileName);
+    const QByteArray svg = ConvertToSvg(bitmaps.emf, header.boundsWidth, fileName);
+    QSvgRenderer renderer(
+        RebuildMetafileSvg(svg, input.texts, bitmaps.pictures, header.picture, fileName));
     if (!renderer.isValid())
         throw PictureError::CannotRead(fileName, PictureError::tr("the metafile cannot be drawn"));
     // The converter sizes its SVG by the bounds, which can be a pixel short of the frame or cover
