@@ -424,6 +424,8 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
         const RecordView record{emf, start,
                                 qFromLittleEndian<quint32>(emf.constData() + start + 4)};
         const quint32 type = qFromLittleEndian<quint32>(emf.constData() + start);
+        if (record.size < 8 || record.size > emf.size() - start)
+            throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
         start += record.size;
         Blit blit;
         switch (ReadBlit(record, type, pixelsLeft, blit, fileName)) {

@@ -28,8 +28,8 @@ struct EmfBitmaps
 };
 
 // Throws PictureError naming fileName when the bitmaps together are larger than
-// PictureLimits::MaxMetafileBitmapPixels. A bitmap record that does not fit its record is left
-// out of the copy and undrawn. The records must have been checked (CheckEmfRecords).
+// PictureLimits::MaxMetafileBitmapPixels, or for a record that does not fit the file. A bitmap
+// record whose parts do not fit the record is left out of the copy and undrawn.
 EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName);
 
 // The colour of the one-pixel stand-in for pictures[index], and back; -1 for none.

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -392,6 +393,17 @@ const HostileCase BudgetCases[] = {
     {"501-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 501); },
      "Cannot read 501-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
      "pixels (at most 500)."},
+    // A text run whose characters would lie over its own record's type and size.
+    {"text-over-its-record.emf",
+     [](const QTemporaryDir&) {
+         QByteArray emf = TextEmf("AAAA", "Sans");
+         for (qsizetype at = 0; at + 8 <= emf.size();
+              at += qFromLittleEndian<quint32>(emf.constData() + at + 4))
+             if (qFromLittleEndian<quint32>(emf.constData() + at) == 84)
+                 qToLittleEndian<quint32>(0, emf.data() + at + 48);
+         return emf;
+     },
+     nullptr},
     // A chart's 79,056 records of small marks: far less work than as many shapes over the
     // whole picture. The header, three records of the pen and brush, the marks and the end.
     {"79056-records-chart.emf",
