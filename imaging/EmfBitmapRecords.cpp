@@ -3,6 +3,7 @@
 #include "imaging/DibPixels.h"
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
+#include "platform/PlainStretch.h"
 
 #include <QRect>
 #include <QtEndian>
@@ -232,12 +233,21 @@ QImage Compose(const std::vector<Blit>& group, const std::vector<quint32>& patte
                const QString& fileName)
 {
     const QSize size = group.front().source.size();
+    // GDI stretches by repeating and dropping pixels.
+    const auto atSize = [&](const QImage& bitmap) {
+        if (bitmap.isNull() || bitmap.size() == size)
+            return bitmap;
+        QImage stretched = PlainStretch(bitmap, size.width(), size.height());
+        if (stretched.isNull())
+            throw PictureError::CannotRead(
+                fileName, PictureError::tr("there is not enough memory to load it"));
+        return stretched;
+    };
     std::vector<QImage> sources;
     std::vector<QImage> masks;
     for (const Blit& blit : group) {
-        sources.push_back(blit.source.size() == size ? blit.source : blit.source.scaled(size));
-        masks.push_back(blit.mask.isNull() || blit.mask.size() == size ? blit.mask
-                                                                       : blit.mask.scaled(size));
+        sources.push_back(atSize(blit.source));
+        masks.push_back(atSize(blit.mask));
     }
     QImage picture = PictureLimits::AllocatePicture(size, QImage::Format_ARGB32, fileName);
     for (int y = 0; y < size.height(); ++y) {

@@ -5,6 +5,7 @@
 #include "imaging/PictureError.h"
 #include "imaging/PictureLimits.h"
 #include "imaging/SvgShapeArea.h"
+#include "platform/PlainStretch.h"
 
 #include <QBuffer>
 #include <QSet>
@@ -271,7 +272,9 @@ private:
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            bitmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(&buffer, "PNG");
+            const QImage stretched =
+                size == bitmap.size() ? bitmap : PlainStretch(bitmap, size.width(), size.height());
+            (stretched.isNull() ? bitmap : stretched).save(&buffer, "PNG");
             uri = PngDataPrefix + QString::fromLatin1(png.toBase64());
         }
         return uri;

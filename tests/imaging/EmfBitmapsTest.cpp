@@ -56,6 +56,17 @@ QList<QPoint> Inked(const QImage& picture)
     return inked;
 }
 
+// The bitmap with its rows stored from the top down, as a negative height says.
+Dib TopDown(Dib dib, int height)
+{
+    const qsizetype stride = dib.bits.size() / height;
+    QByteArray rows;
+    for (int row = height - 1; row >= 0; --row)
+        rows += dib.bits.mid(row * stride, stride);
+    qToLittleEndian<qint32>(-height, dib.info.data() + 8);
+    return {dib.info, rows};
+}
+
 // A colour within a little of another: scaling blends at most a pixel's edges.
 ::testing::AssertionResult Near(const QColor& expected, const QColor& actual)
 {
@@ -293,6 +304,8 @@ TEST(EmfBitmaps, ReadsEveryLayoutOfPixels)
         {"16-bit fields 5-6-5", BitFieldsDib(mixed, 16, {0xF800, 0x07E0, 0x001F}),
          [&](int x, int row) { return mixed.pixelColor(x, row); }},
         {"32-bit fields, blue first", BitFieldsDib(mixed, 32, {0xFF, 0xFF00, 0xFF0000}),
+         [&](int x, int row) { return mixed.pixelColor(x, row); }},
+        {"24 bits, top-down", TopDown(UncompressedDib(mixed, 24), size.height()),
          [&](int x, int row) { return mixed.pixelColor(x, row); }},
         // The fourth byte of a 32-bit pixel is 0 here: copied, the colours are all there is.
         {"32 bits, alpha 0",
