@@ -370,14 +370,14 @@ QByteArray EmptyBitmapsEmf(QSize size, int count)
     return BitmapEmf({100, 100}, Qt::white, EmptyBitmapsRecords(size, count));
 }
 
-// Bitmaps of one pixel, each drawn over the whole picture of 160 x 120 pixels; every other one
+// Bitmaps of one pixel, each drawn over the whole picture of 672 x 480 pixels; every other one
 // a pixel narrower, so that none is composed with the one before.
 QList<QByteArray> StretchedPixels(int count)
 {
     QList<QByteArray> records;
     for (int i = 0; i < count; ++i)
         records << BitmapRecord({EmrStretchDiBits,
-                                 {0, 0, 160 - i % 2, 120},
+                                 {0, 0, 672 - i % 2, 480},
                                  0x00CC0020,
                                  UncompressedDib(QImage(1, 1, QImage::Format_RGB32), 24)});
     return records;
@@ -404,13 +404,6 @@ const HostileCase BudgetCases[] = {
          return emf;
      },
      nullptr},
-    // A chart's 79,056 records of small marks: far less work than as many shapes over the
-    // whole picture. The header, three records of the pen and brush, the marks and the end.
-    {"79056-records-chart.emf",
-     [](const QTemporaryDir&) {
-         return SmallShapesEmf({672, 480}, 79'051);
-     },
-     nullptr},
     // Bitmaps inside a metafile: a run-length bitmap of nothing but its end declares any size.
     {"40-megapixel-bitmap.emf",
      [](const QTemporaryDir&) {
@@ -430,14 +423,14 @@ const HostileCase BudgetCases[] = {
      "Cannot read 11-bitmaps-of-4-megapixels.emf: a picture inside the metafile is too large: "
      "2000 x 2000 pixels; the pictures of a metafile can have at most 40 megapixels in all."},
     // Each bitmap of one pixel drawn over the whole picture is charged what Qt's stretching it
-    // over so many pixels costs (4,000 of them load in 0.6 s); this many are refused before any is
+    // over so many pixels costs (240 of them load in 0.8 s); this many are refused before any is
     // drawn.
-    {"4400-stretched-bitmaps.emf",
+    {"270-stretched-bitmaps.emf",
      [](const QTemporaryDir&) {
-         return BitmapEmf({160, 120}, Qt::white, StretchedPixels(4400));
+         return BitmapEmf({672, 480}, Qt::white, StretchedPixels(270));
      },
-     "Cannot read 4400-stretched-bitmaps.emf: the pictures in the metafile cover too much to draw "
-     "at 160 x 120 pixels (at most 4,340 times the whole picture)."},
+     "Cannot read 270-stretched-bitmaps.emf: the pictures in the metafile cover too much to draw "
+     "at 672 x 480 pixels (at most 258 times the whole picture)."},
     // Each bitmap over the same destination is composed at the size of the first.
     {"a-large-bitmap-and-many-small-ones-over-it.emf",
      [](const QTemporaryDir&) {

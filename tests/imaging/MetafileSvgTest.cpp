@@ -118,6 +118,21 @@ TEST(RebuildMetafileSvg, RefusesADocumentNotOfTheConvertersShape)
         EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, {400, 100}, "t.emf"), PictureError);
 }
 
+// A chart's 79,056 records of small marks at 672 x 480 is far less work than as many shapes over
+// the whole picture, which stay refused (HostileFilesTest). The header, three records of the pen
+// and brush, the marks and the end. Outside the bounded files' table, as a sanitized build
+// takes a minute over the many allocations of Qt's parsing of it.
+TEST(LoadPicture, DrawsAChartOfManySmallShapes)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("chart.emf");
+    WriteFile(path, SmallShapesEmf({672, 480}, 79'051));
+    const QImage picture = LoadPicture(path);
+    ASSERT_EQ(picture.size(), QSize(672, 480));
+    EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(670, 478), QColor(Qt::red));
+}
+
 // The converter copies text runs and font names unescaped; markup in them must stay text.
 TEST(LoadPicture, DrawsMarkupInAMetafilesTextAsCharacters)
 {
