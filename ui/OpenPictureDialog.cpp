@@ -8,7 +8,9 @@
 #include <QFileSystemModel>
 #include <QFutureWatcher>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeView>
 #include <QtConcurrent>
 
 namespace tavolux {
@@ -33,6 +35,8 @@ bool TOpenPictureDialog::Execute(QWidget* parent)
     UseFilter(dialog, filters.first());
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { UseFilter(dialog, filter); });
+
+    FitDetailColumns(dialog);
 
     auto* preview = new QLabel(&dialog);
     preview->setObjectName(QStringLiteral("preview"));
@@ -60,6 +64,20 @@ void TOpenPictureDialog::UseFilter(QFileDialog& dialog, const QString& filter)
 {
     if (auto* model = dialog.findChild<QFileSystemModel*>())
         model->setNameFilters(PictureFormatRegistry::FilterPatterns(filter));
+}
+
+// Qt sizes the detail view's columns after the name for English samples ("128.88 GB",
+// "10/29/81 02:02PM"), which cuts a size in kibibytes, another language's headings and dates, and
+// the wider glyphs of a Japanese or Chinese font ("13…iB"). Those columns follow their texts; the
+// name's column keeps Qt's width, which the player can still drag.
+void TOpenPictureDialog::FitDetailColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView& header = *details->header();
+    for (int column = 1; column < header.count(); ++column)
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 // The preview is read on a worker thread, so that a large file does not hold up the dialog. A
