@@ -174,6 +174,12 @@ QStringList ClippedDetailColumns(const QTreeView& view)
             report(column, text, view.fontMetrics().horizontalAdvance(text) + sides);
         }
     }
+    // The size stands beside the name, where the player sees it without scrolling.
+    const int shown = header.sectionSize(0) + header.sectionSize(1);
+    if (shown > view.viewport()->width())
+        clipped << QStringLiteral("the name and the size need %1 px, the list shows %2")
+                       .arg(shown)
+                       .arg(view.viewport()->width());
     return clipped;
 }
 
