@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Loads a 20000 x 12000 PNG through the real Load Image dialog on a bare X display (run under
-# xvfb-run: no window manager, no compositor, so nothing but the program repaints what the dialog
-# covered) and watches the board every 50 ms meanwhile: once the dialog has closed, the board never
-# shows its remains, only its picture until the loaded one comes. Then Exit during a second load
-# of the file ends the program with status 0.
+# Loads a 20000 x 12000 PNG through the real Load Image dialog on a bare X display (run by
+# own_display.sh: no window manager, no compositor, so nothing but the program repaints what the
+# dialog covered) and watches the board every 50 ms meanwhile: once the dialog has closed, the board
+# never shows its remains, only its picture until the loaded one comes. Then Exit during a second
+# load of the file ends the program with status 0.
 set -euo pipefail
 
 program=$1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where assistive technology finds the program's window, board, tiles and tool buttons, under
 # the scale factors 1, 1.5 and 2: the real program under a window manager, in a private D-Bus
-# session with its own accessibility bus (run under xvfb-run and dbus-run-session), checked by
+# session with its own accessibility bus (run by own_display.sh and dbus-run-session), checked by
 # screen_positions.py against the X server's geometry and the screen's pixels.
 set -euo pipefail
 
