@@ -1,8 +1,8 @@
 // A libFuzzer target for one decoder family: each input is written to a file with the family's
 // extension and loaded as Load Image loads it. A PictureError is a correct answer; a crash, a
 // sanitizer report, a leak or a hang is not.
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
 
 #include <QCoreApplication>
 #include <QFile>

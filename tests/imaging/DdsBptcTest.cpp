@@ -1,7 +1,7 @@
 // BC6H and BC7 pictures in DDS files, decoded by the program and checked against Pillow's reading
 // of the same files, and against blocks whose colours follow from the formats' documentation.
-#include "imaging/DdsPictureDecoder.h"
-#include "imaging/PictureError.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/formats/dds/DdsPictureDecoder.h"
 #include "tests/imaging/FixtureTools.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "imaging/PictureFormatRegistry.h"
+#include "imaging/core/PictureFormatRegistry.h"
 
 #include <QSet>
 

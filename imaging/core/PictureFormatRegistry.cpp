@@ -1,0 +1,163 @@
+#include "imaging/core/PictureFormatRegistry.h"
+
+#include <array>
+#include <ranges>
+#include <stdexcept>
+
+namespace tavolux {
+
+namespace {
+
+constexpr PictureReader QtOpaque(const char* format)
+{
+    return {PictureDecoder::QtReader, format, false};
+}
+
+constexpr PictureReader JpegOpaque{PictureDecoder::Jpeg, "", false};
+constexpr PictureReader PngOpaque{PictureDecoder::Png, "", false};
+// Qt's TIFF reader refuses 12-bit samples and tiled files, loses the colour of transparent
+// pixels and ignores the orientation.
+constexpr PictureReader TiffOpaque{PictureDecoder::Tiff, "", false};
+
+// Qt's netpbm reader refuses pictures with a side over 32,767 pixels, and reads them whole.
+constexpr PictureReader NetpbmOpaque(const char* kind)
+{
+    return {PictureDecoder::Netpbm, kind, false};
+}
+
+// Qt's reader reads a bitmap whole, and keeps a 32-bit copy of it.
+constexpr PictureReader BmpOpaque{PictureDecoder::Bmp, "bmp", false};
+
+constexpr PictureReader MagickOpaque(const char* coder)
+{
+    return {PictureDecoder::Magick, coder, false};
+}
+
+// One format of the image pack. Its general and its own entries use the same readers, one per
+// extension, chosen from measurements of every decoder available here.
+struct PackFormat
+{
+    const char* name;
+    std::vector<std::pair<const char*, PictureReader>> extensions;
+};
+
+std::vector<PackFormat> PackFormats()
+{
+    return {
+        {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}},
+        {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}},
+        {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}},
+        {"Tagged Image File Format", {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}},
+        {"JPEG 2000 Image",
+         {{"jp2", MagickOpaque("JP2")},
+          {"j2k", MagickOpaque("J2K")},
+          {"j2c", MagickOpaque("J2K")},
+          {"jpx", MagickOpaque("JP2")},
+          {"jpc", MagickOpaque("J2K")}}},
+        {"Portable Bit Map", {{"pbm", NetpbmOpaque("pbm")}}},
+        {"Portable Gray Map", {{"pgm", NetpbmOpaque("pgm")}}},
+        {"Portable Pixel Map", {{"ppm", NetpbmOpaque("ppm")}}},
+        {"Portable Arbitrary Map", {{"pam", MagickOpaque("PAM")}}},
+        {"Portable Float Map", {{"pfm", MagickOpaque("PFM")}}},
+        // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
+        // wrong colours for some without an error.
+        {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}},
+        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}},
+        {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}},
+        {"Joint Photographic Experts Group Image",
+         {{"jpg", JpegOpaque},
+          {"jpeg", JpegOpaque},
+          {"jfif", JpegOpaque},
+          {"jpe", JpegOpaque},
+          {"jif", JpegOpaque}}},
+        {"Portable Network Graphics", {{"png", PngOpaque}}},
+        {"Multiple Network Graphics", {{"mng", QtOpaque("mng")}}},
+        {"JPEG Network Graphics", {{"jng", MagickOpaque("JNG")}}},
+        {"Windows Bitmap Image", {{"bmp", BmpOpaque}, {"dib", BmpOpaque}}},
+    };
+}
+
+// The order in which the pack registers its formats under their own names.
+constexpr std::array OwnEntryOrder{
+    "Truevision Targa Image",
+    "DirectDraw Surface",
+    "JPEG Network Graphics",
+    "Multiple Network Graphics",
+    "Graphics Interchange Format",
+    "Portable Network Graphics",
+    "Joint Photographic Experts Group Image",
+    "Windows Bitmap Image",
+};
+
+const QString GeneralReaderDescription = QStringLiteral("Imaging Graphic AllInOne");
+
+QString Pattern(const QString& extension)
+{
+    return QStringLiteral("*.") + extension;
+}
+
+} // namespace
+
+PictureFormatRegistry::PictureFormatRegistry()
+{
+    // Metafiles and icons are drawn with their transparency; they are the program's own entries.
+    FFormats = {
+        {"wmf", "Metafiles", {PictureDecoder::Wmf, "WMF", true}},
+        {"emf", "Enhanced Metafiles", {PictureDecoder::Emf, "", true}},
+        {"ico", "Icons", {PictureDecoder::QtReader, "ico", true}},
+        {"bmp", "Bitmaps", QtOpaque("bmp")},
+    };
+
+    const std::vector<PackFormat> pack = PackFormats();
+    for (const PackFormat& format : pack | std::views::reverse)
+        for (const auto& [extension, reader] : format.extensions)
+            FFormats.push_back({extension, GeneralReaderDescription, reader});
+
+    for (const char* name : OwnEntryOrder) {
+        const auto format = std::ranges::find_if(
+            pack, [name](const PackFormat& f) { return qstrcmp(f.name, name) == 0; });
+        if (format == pack.end())
+            throw std::logic_error("The image pack has no format of that name.");
+        for (const auto& [extension, reader] : format->extensions)
+            FFormats.push_back({extension, format->name, reader});
+    }
+}
+
+const PictureFormatRegistry& PictureFormatRegistry::Instance()
+{
+    static const PictureFormatRegistry registry;
+    return registry;
+}
+
+std::optional<PictureFormat> PictureFormatRegistry::Find(const QString& extension) const
+{
+    for (const PictureFormat& format : FFormats | std::views::reverse)
+        if (format.extension.compare(extension, Qt::CaseInsensitive) == 0)
+            return format;
+    return std::nullopt;
+}
+
+QStringList PictureFormatRegistry::FileFilters() const
+{
+    QStringList patterns;
+    QStringList filters;
+    for (const PictureFormat& format : FFormats | std::views::reverse) {
+        const QString pattern = Pattern(format.extension);
+        patterns << pattern;
+        filters << QStringLiteral("%1 (%2)").arg(format.description, pattern);
+    }
+    const QString all = patterns.join(u';');
+    filters.prepend(QStringLiteral("All (%1)").arg(all));
+    return filters;
+}
+
+QStringList PictureFormatRegistry::FilterPatterns(const QString& filter)
+{
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    return filter.mid(open + 1, close - open - 1).split(u';', Qt::SkipEmptyParts);
+}
+
+} // namespace tavolux

@@ -1,0 +1,226 @@
+#include "imaging/formats/bmp/BmpPictureDecoder.h"
+
+#include "imaging/core/PictureError.h"
+#include "imaging/core/SampledPicture.h"
+#include "imaging/formats/qt/QtPictureDecoder.h"
+#include "platform/PictureFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <array>
+#include <bit>
+#include <limits>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace tavolux {
+
+namespace {
+
+constexpr int FileHeaderBytes = 14;
+constexpr quint32 CoreHeaderBytes = 12;
+constexpr quint32 InfoHeaderBytes = 40;
+constexpr quint32 Os2HeaderBytes = 64;
+constexpr quint32 Uncompressed = 0;
+constexpr quint32 BitFields = 3;
+constexpr quint32 AlphaBitFields = 6;
+
+// One colour channel of a pixel value: where its bits are and how many.
+struct Channel
+{
+    int shift = 0;
+    quint32 maximum = 0;
+
+    Channel() = default;
+    explicit Channel(quint32 mask)
+    {
+        if (mask == 0)
+            return;
+        shift = std::countr_zero(mask);
+        maximum = mask >> shift;
+    }
+
+    uchar Of(quint32 pixel) const
+    {
+        if (maximum == 0)
+            return 0;
+        const quint64 value = (pixel >> shift) & maximum;
+        return uchar((value * 255 + maximum / 2) / maximum);
+    }
+};
+
+// Where the rows of a bitmap lie and how to read their pixels.
+struct Layout
+{
+    int width;
+    int height;
+    bool bottomUp;
+    int bitsPerPixel;
+    std::array<Channel, 3> channels; // red, green, blue
+    std::vector<QRgb> palette;
+    qint64 dataOffset;
+    qint64 stride;
+};
+
+// The layout of a bitmap that this reader reads; nullopt leaves the file to Qt's reader.
+std::optional<Layout> ReadLayout(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The headers, the bit fields and the largest palette.
+    const QByteArray head = file.read(FileHeaderBytes + 124 + 16 + 256 * 4);
+    const auto bytes = reinterpret_cast<const uchar*>(head.constData());
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes + at); };
+    if (head.size() < FileHeaderBytes + 4 || !head.startsWith("BM"))
+        return std::nullopt;
+    const quint32 headerBytes = u32(FileHeaderBytes);
+    const bool core = headerBytes == CoreHeaderBytes;
+    const bool known = core || headerBytes == InfoHeaderBytes || headerBytes == 52 ||
+                       headerBytes == 56 || headerBytes == Os2HeaderBytes || headerBytes == 108 ||
+                       headerBytes == 124;
+    if (!known || head.size() < FileHeaderBytes + qsizetype(headerBytes))
+        return std::nullopt;
+
+    Layout layout{};
+    layout.dataOffset = u32(10);
+    qint64 height = 0;
+    quint32 compression = Uncompressed;
+    quint32 coloursUsed = 0;
+    if (core) {
+        layout.width = u16(18);
+        height = u16(20);
+        layout.bitsPerPixel = u16(24);
+    } else {
+        layout.width = qint32(u32(18));
+        height = qint32(u32(22));
+        layout.bitsPerPixel = u16(28);
+        compression = u32(30);
+        coloursUsed = u32(46);
+    }
+    const int bits = layout.bitsPerPixel;
+    if (layout.width <= 0 || height == 0 || qAbs(height) > std::numeric_limits<int>::max() ||
+        (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return std::nullopt;
+    // OS/2's compression 3 is Huffman coding, not bit fields.
+    const bool fields = (compression == BitFields || compression == AlphaBitFields) &&
+                        headerBytes != Os2HeaderBytes && (bits == 16 || bits == 32);
+    if (compression != Uncompressed && !fields)
+        return std::nullopt;
+    layout.bottomUp = height > 0;
+    layout.height = int(qAbs(height));
+
+    // The masks follow a 40-byte header, and are part of the longer ones.
+    int paletteAt = FileHeaderBytes + int(headerBytes);
+    if (fields) {
+        if (headerBytes == InfoHeaderBytes)
+            paletteAt += compression == AlphaBitFields ? 16 : 12;
+        if (head.size() < FileHeaderBytes + InfoHeaderBytes + 12)
+            return std::nullopt;
+        for (int c = 0; c < 3; ++c)
+            layout.channels[std::size_t(c)] =
+                Channel(u32(FileHeaderBytes + int(InfoHeaderBytes) + 4 * c));
+    } else if (bits == 16) {
+        layout.channels = {Channel(0x7c00), Channel(0x03e0), Channel(0x001f)};
+    } else {
+        layout.channels = {Channel(0xff0000), Channel(0x00ff00), Channel(0x0000ff)};
+    }
+
+    if (bits <= 8) {
+        const int entryBytes = core ? 3 : 4;
+        qint64 entries = 1 << bits;
+        if (coloursUsed > 0 && coloursUsed < entries)
+            entries = coloursUsed;
+        entries = std::min(entries, (std::min<qint64>(layout.dataOffset, head.size()) - paletteAt) /
+                                        entryBytes);
+        for (qint64 i = 0; i < entries; ++i) {
+            const uchar* entry = bytes + paletteAt + i * entryBytes;
+            layout.palette.push_back(qRgb(entry[2], entry[1], entry[0]));
+        }
+    }
+    layout.stride = (qint64{layout.width} * bits + 31) / 32 * 4;
+    return layout;
+}
+
+// Turns one stored row into 8-bit RGB.
+void ConvertRow(const Layout& layout, const uchar* raw, uchar* line)
+{
+    const int bits = layout.bitsPerPixel;
+    for (int x = 0; x < layout.width; ++x, line += 3) {
+        if (bits <= 8) {
+            const qint64 bit = qint64{x} * bits;
+            const int index = (raw[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
+            const QRgb colour =
+                index < int(layout.palette.size()) ? layout.palette[std::size_t(index)] : 0;
+            line[0] = uchar(qRed(colour));
+            line[1] = uchar(qGreen(colour));
+            line[2] = uchar(qBlue(colour));
+            continue;
+        }
+        if (bits == 24) {
+            const uchar* pixel = raw + 3 * qint64{x};
+            line[0] = pixel[2];
+            line[1] = pixel[1];
+            line[2] = pixel[0];
+            continue;
+        }
+        const quint32 pixel = bits == 16 ? qFromLittleEndian<quint16>(raw + 2 * qint64{x})
+                                         : qFromLittleEndian<quint32>(raw + 4 * qint64{x});
+        for (int c = 0; c < 3; ++c)
+            line[c] = layout.channels[std::size_t(c)].Of(pixel);
+    }
+}
+
+DecodedPicture DecodeLayout(const Layout& layout, const QString& path, const QString& fileName,
+                            const PictureTarget& target)
+{
+    const QSize size(layout.width, layout.height);
+    const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
+    // A file too short for its picture is refused before memory is taken for the picture.
+    if (QFileInfo(path).size() < layout.dataOffset + layout.stride * layout.height)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+
+    const PictureFile file = OpenPictureFile(path, fileName);
+    std::vector<uchar> raw;
+    std::vector<uchar> line;
+    try {
+        raw.resize(std::size_t(layout.stride));
+        line.resize(3 * std::size_t(layout.width));
+    } catch (const std::bad_alloc&) {
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("there is not enough memory for a row of it."));
+    }
+    SampledPicture sampled(size, Upright, plan, QImage::Format_RGB888, fileName);
+    for (int row = sampled.NextRow(0); row < layout.height; row = sampled.NextRow(row + 1)) {
+        const qint64 stored = layout.bottomUp ? layout.height - 1 - row : row;
+        if (!SeekPictureFile(file.get(), layout.dataOffset + layout.stride * stored, SEEK_SET) ||
+            std::fread(raw.data(), 1, raw.size(), file.get()) != raw.size())
+            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        ConvertRow(layout, raw.data(), line.data());
+        sampled.TakeRow(row, line.data());
+    }
+    QImage picture = sampled.Upright();
+    const QSize gathered = picture.size();
+    return {std::move(picture), gathered, plan.stretched, !plan.part.isNull()};
+}
+
+} // namespace
+
+bool ReadsBmpItself(const QString& path)
+{
+    return ReadLayout(path).has_value();
+}
+
+DecodedPicture DecodeBmp(const QString& path, const QString& fileName, const PictureTarget& target)
+{
+    if (const std::optional<Layout> layout = ReadLayout(path))
+        return DecodeLayout(*layout, path, fileName, target);
+    QImage picture = DecodeWithQt(path, "bmp", fileName);
+    const QSize size = picture.size();
+    return {std::move(picture), size};
+}
+
+} // namespace tavolux

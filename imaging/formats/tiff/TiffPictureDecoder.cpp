@@ -1,0 +1,405 @@
+#include "imaging/formats/tiff/TiffPictureDecoder.h"
+
+#include "imaging/core/ExifOrientation.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLimits.h"
+#include "platform/PictureFile.h"
+
+#include <QFile>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace tavolux {
+
+namespace {
+
+const QString TypeName = QStringLiteral("TIFF");
+
+// libtiff's errors and warnings name its own functions and tags; they stay out of standard error
+// and the decoder says in plain words where the file failed.
+int Quiet(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+struct TiffCloser
+{
+    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+using TiffFile = std::unique_ptr<TIFF, TiffCloser>;
+
+TiffFile Open(const QString& path, const QString& fileName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+    const QByteArray start = file.read(4);
+    if (start != QByteArray("II*\0", 4) && start != QByteArray("MM\0*", 4) &&
+        start != QByteArray("II+\0", 4) && start != QByteArray("MM\0+", 4))
+        throw PictureError::NotOfType(fileName, TypeName);
+
+    const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(
+        TIFFOpenOptionsAlloc(), &TIFFOpenOptionsFree);
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &Quiet, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), &Quiet, nullptr);
+    // No single buffer needs more than a picture of the largest size at 64 bits a pixel.
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), PictureLimits::MaxPixels * 8);
+#ifdef _WIN32
+    // Windows' narrow names are in the system's code page, which cannot name every file.
+    TiffFile tiff(TIFFOpenWExt(reinterpret_cast<const wchar_t*>(path.utf16()), "r", options.get()));
+#else
+    TiffFile tiff(TIFFOpenExt(QFile::encodeName(path).constData(), "r", options.get()));
+#endif
+    if (!tiff)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    return tiff;
+}
+
+template <typename T> T Field(TIFF* tiff, ttag_t tag)
+{
+    T value{};
+    TIFFGetFieldDefaulted(tiff, tag, &value);
+    return value;
+}
+
+// The samples of one band of rows, for each plane, as libtiff decodes them.
+struct Layout
+{
+    uint32_t width;
+    uint32_t height;
+    int bits;
+    int samples;       // per pixel, extra samples included
+    bool planar;       // one plane per sample
+    tmsize_t rowBytes; // of one plane
+};
+
+// Reads the rows [top, top + count) of every plane into bands[plane].
+class BandReader
+{
+public:
+    BandReader(TIFF* tiff, const Layout& layout) : FTiff(tiff), FLayout(layout)
+    {
+        FTiled = TIFFIsTiled(tiff);
+        if (FTiled) {
+            TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &FTileWidth);
+            TIFFGetField(tiff, TIFFTAG_TILELENGTH, &FBandRows);
+            FTileBytes = TIFFTileSize64(tiff);
+        } else {
+            FBandRows = std::min(Field<uint32_t>(tiff, TIFFTAG_ROWSPERSTRIP), layout.height);
+        }
+    }
+
+    uint32_t BandRows() const { return FBandRows; }
+    // The band and, for tiles, the tile are allocated whole; a header that makes either larger
+    // than a picture of the largest size at 64 bits a pixel is refused before they are.
+    bool Valid() const
+    {
+        constexpr quint64 maxBufferBytes = PictureLimits::MaxPixels * 8;
+        const quint64 band = quint64(FBandRows) * quint64(FLayout.rowBytes);
+        if (FBandRows == 0 || band > maxBufferBytes)
+            return false;
+        return !FTiled || (FTileWidth > 0 && FTileBytes > 0 && FTileBytes <= maxBufferBytes);
+    }
+
+    // Returns false when the data cannot be decoded.
+    bool Read(uint32_t top, int plane, std::vector<uchar>& band)
+    {
+        band.assign(size_t(FBandRows) * size_t(FLayout.rowBytes), 0);
+        if (!FTiled) {
+            const tstrip_t strip = TIFFComputeStrip(FTiff, top, uint16_t(plane));
+            return TIFFReadEncodedStrip(FTiff, strip, band.data(), tmsize_t(band.size())) >= 0;
+        }
+        const tmsize_t tileRowBytes = TIFFTileRowSize(FTiff);
+        std::vector<uchar> tile(static_cast<size_t>(FTileBytes));
+        const int samples = FLayout.planar ? 1 : FLayout.samples;
+        for (uint32_t x = 0; x < FLayout.width; x += FTileWidth) {
+            if (TIFFReadTile(FTiff, tile.data(), x, top, 0, uint16_t(plane)) < 0)
+                return false;
+            const tmsize_t offset = tmsize_t(x) * samples * FLayout.bits / 8;
+            const tmsize_t bytes = std::min(tileRowBytes, FLayout.rowBytes - offset);
+            for (uint32_t row = 0; row < FBandRows; ++row)
+                std::copy_n(tile.data() + row * tileRowBytes, bytes,
+                            band.data() + row * FLayout.rowBytes + offset);
+        }
+        return true;
+    }
+
+private:
+    TIFF* FTiff;
+    Layout FLayout;
+    bool FTiled = false;
+    uint32_t FTileWidth = 0;
+    uint32_t FBandRows = 0;
+    quint64 FTileBytes = 0;
+};
+
+// Sample `index` of a row of `bits`-bit samples, as stored: libtiff gives 16-bit samples in the
+// machine's byte order and packs the others from the highest bit.
+uint32_t Sample(const uchar* row, size_t index, int bits)
+{
+    if (bits == 8)
+        return row[index];
+    if (bits == 16)
+        return reinterpret_cast<const uint16_t*>(row)[index];
+    const size_t bit = index * size_t(bits);
+    uint32_t value = 0;
+    for (int i = 0; i < bits; ++i) {
+        const size_t at = bit + size_t(i);
+        value = (value << 1) | ((row[at / 8] >> (7 - at % 8)) & 1u);
+    }
+    return value;
+}
+
+uchar To8(uint32_t value, int bits)
+{
+    const uint32_t max = (1u << bits) - 1;
+    return uchar((value * 255 + max / 2) / max);
+}
+
+// CIE L*a*b* relative to the picture's white, shown in sRGB with that white as sRGB's white.
+QRgb FromLab(double l, double a, double b)
+{
+    const auto f = [](double t) {
+        return t > 6.0 / 29 ? t * t * t : 3 * 36.0 / 841 * (t - 4.0 / 29);
+    };
+    const double fy = (l + 16) / 116;
+    const double x = 0.95047 * f(fy + a / 500);
+    const double y = f(fy);
+    const double z = 1.08883 * f(fy - b / 200);
+    const auto encode = [](double linear) {
+        linear = std::clamp(linear, 0.0, 1.0);
+        const double v =
+            linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+        return int(std::lround(v * 255));
+    };
+    return qRgb(encode(3.2404542 * x - 1.5371385 * y - 0.4985314 * z),
+                encode(-0.9692660 * x + 1.8760108 * y + 0.0415560 * z),
+                encode(0.0556434 * x - 0.2040259 * y + 1.0572252 * z));
+}
+
+struct Colours
+{
+    uint16_t photometric;
+    int bits;
+    int channels;    // colour samples per pixel
+    int alphaSample; // -1 without alpha
+    std::vector<QRgb> palette;
+};
+
+QRgb ColourOf(const Colours& c, const std::array<uint32_t, 5>& s)
+{
+    switch (c.photometric) {
+    case PHOTOMETRIC_MINISWHITE: {
+        const int grey = 255 - To8(s[0], c.bits);
+        return qRgb(grey, grey, grey);
+    }
+    case PHOTOMETRIC_MINISBLACK: {
+        const int grey = To8(s[0], c.bits);
+        return qRgb(grey, grey, grey);
+    }
+    case PHOTOMETRIC_PALETTE:
+        return s[0] < c.palette.size() ? c.palette[s[0]] : qRgb(0, 0, 0);
+    case PHOTOMETRIC_SEPARATED: {
+        const int white = 255 - To8(s[3], c.bits);
+        const auto ink = [&](uint32_t v) { return (255 - To8(v, c.bits)) * white / 255; };
+        return qRgb(ink(s[0]), ink(s[1]), ink(s[2]));
+    }
+    case PHOTOMETRIC_CIELAB:
+        if (c.bits == 8)
+            return FromLab(s[0] * 100.0 / 255, int8_t(s[1]), int8_t(s[2]));
+        return FromLab(s[0] * 100.0 / 65535, int16_t(s[1]) / 256.0, int16_t(s[2]) / 256.0);
+    default: // RGB
+        return qRgb(To8(s[0], c.bits), To8(s[1], c.bits), To8(s[2], c.bits));
+    }
+}
+
+std::vector<QRgb> Palette(TIFF* tiff, int bits)
+{
+    uint16_t* red = nullptr;
+    uint16_t* green = nullptr;
+    uint16_t* blue = nullptr;
+    if (!TIFFGetField(tiff, TIFFTAG_COLORMAP, &red, &green, &blue))
+        return {};
+    const size_t size = size_t(1) << bits;
+    // Some writers store 8-bit values in the 16-bit colour map.
+    const bool eightBit = std::all_of(red, red + size, [](uint16_t v) { return v < 256; }) &&
+                          std::all_of(green, green + size, [](uint16_t v) { return v < 256; }) &&
+                          std::all_of(blue, blue + size, [](uint16_t v) { return v < 256; });
+    const int shift = eightBit ? 0 : 8;
+    std::vector<QRgb> colours(size);
+    for (size_t i = 0; i < size; ++i)
+        colours[i] = qRgb(red[i] >> shift, green[i] >> shift, blue[i] >> shift);
+    return colours;
+}
+
+QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, bool associated,
+                   const QString& fileName)
+{
+    BandReader reader(tiff, layout);
+    if (!reader.Valid())
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    const bool alpha = colours.alphaSample >= 0;
+    QImage picture = PictureLimits::AllocatePicture(
+        QSize(int(layout.width), int(layout.height)),
+        !alpha ? QImage::Format_RGB32
+               : (associated ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32),
+        fileName);
+    const int planes = layout.planar ? layout.samples : 1;
+    std::vector<std::vector<uchar>> bands(static_cast<size_t>(planes));
+    const int used = std::max(colours.channels, colours.alphaSample + 1);
+    for (uint32_t top = 0; top < layout.height; top += reader.BandRows()) {
+        for (int plane = 0; plane < planes; ++plane)
+            if (!reader.Read(top, plane, bands[size_t(plane)]))
+                throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        const uint32_t rows = std::min(reader.BandRows(), layout.height - top);
+        for (uint32_t row = 0; row < rows; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(int(top + row)));
+            const size_t rowOffset = size_t(row) * size_t(layout.rowBytes);
+            std::array<uint32_t, 5> s{};
+            for (uint32_t x = 0; x < layout.width; ++x) {
+                for (int i = 0; i < used && i < 5; ++i) {
+                    s[size_t(i)] =
+                        layout.planar
+                            ? Sample(bands[size_t(i)].data() + rowOffset, x, layout.bits)
+                            : Sample(bands[0].data() + rowOffset,
+                                     size_t(x) * size_t(layout.samples) + size_t(i), layout.bits);
+                }
+                QRgb colour = ColourOf(colours, s);
+                if (alpha) {
+                    const int a = To8(s[size_t(colours.alphaSample)], layout.bits);
+                    colour = associated
+                                 ? qRgba(std::min(qRed(colour), a), std::min(qGreen(colour), a),
+                                         std::min(qBlue(colour), a), a)
+                                 : qRgba(qRed(colour), qGreen(colour), qBlue(colour), a);
+                }
+                line[x] = colour;
+            }
+        }
+    }
+    return picture;
+}
+
+// libtiff's own RGBA reader, for the photometric kinds that are not converted here (YCbCr
+// outside JPEG, LogLuv). It is asked for the rows in the file's order.
+QImage ReadThroughRgba(TIFF* tiff, const Layout& layout, const QString& fileName)
+{
+    char reason[1024];
+    if (!TIFFRGBAImageOK(tiff, reason))
+        throw PictureError::Unsupported(fileName, QStringLiteral("this kind of TIFF picture"));
+    TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    QImage picture =
+        PictureLimits::AllocatePicture(QSize(int(layout.width), int(layout.height)),
+                                       QImage::Format_RGBA8888_Premultiplied, fileName);
+    TIFFRGBAImage image;
+    if (!TIFFRGBAImageBegin(&image, tiff, 0, reason))
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    image.req_orientation = ORIENTATION_TOPLEFT;
+    const int ok = TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(picture.bits()),
+                                    layout.width, layout.height);
+    TIFFRGBAImageEnd(&image);
+    if (!ok)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+    return picture;
+}
+
+} // namespace
+
+QImage DecodeTiff(const QString& path, const QString& fileName)
+{
+    const TiffFile file = Open(path, fileName);
+    TIFF* tiff = file.get();
+
+    Layout layout{};
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &layout.width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &layout.height);
+    if (layout.width == 0 || layout.height == 0)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    PictureLimits::CheckDeclaredSize(layout.width, layout.height, fileName);
+
+    const auto compression = Field<uint16_t>(tiff, TIFFTAG_COMPRESSION);
+    if (!TIFFIsCODECConfigured(compression)) {
+        const TIFFCodec* codec = TIFFFindCODEC(compression);
+        throw PictureError::Unsupported(
+            fileName, codec ? QStringLiteral("TIFF compressed with %1").arg(codec->name)
+                            : QStringLiteral("TIFF compressed with an unknown method"));
+    }
+    layout.bits = Field<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
+    layout.samples = Field<uint16_t>(tiff, TIFFTAG_SAMPLESPERPIXEL);
+    layout.planar = Field<uint16_t>(tiff, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
+    const auto orientation = Field<uint16_t>(tiff, TIFFTAG_ORIENTATION);
+    const auto format = Field<uint16_t>(tiff, TIFFTAG_SAMPLEFORMAT);
+    uint16_t photometric = PHOTOMETRIC_MINISBLACK;
+    TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
+
+    if (format == SAMPLEFORMAT_IEEEFP)
+        throw PictureError::Unsupported(fileName,
+                                        QStringLiteral("TIFF with floating-point samples"));
+    if (format != SAMPLEFORMAT_UINT && format != SAMPLEFORMAT_VOID &&
+        photometric != PHOTOMETRIC_CIELAB)
+        throw PictureError::Unsupported(fileName, QStringLiteral("TIFF with signed samples"));
+    if (layout.bits < 1 || layout.bits > 16)
+        throw PictureError::Unsupported(fileName,
+                                        QStringLiteral("%1-bit TIFF samples").arg(layout.bits));
+    if (layout.samples < 1)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+
+    if (photometric == PHOTOMETRIC_YCBCR && compression == COMPRESSION_JPEG) {
+        TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        photometric = PHOTOMETRIC_RGB;
+    }
+    int channels = 0;
+    switch (photometric) {
+    case PHOTOMETRIC_MINISWHITE:
+    case PHOTOMETRIC_MINISBLACK:
+    case PHOTOMETRIC_PALETTE:
+        channels = 1;
+        break;
+    case PHOTOMETRIC_RGB:
+        channels = 3;
+        break;
+    case PHOTOMETRIC_CIELAB:
+        if (layout.bits != 8 && layout.bits != 16)
+            throw PictureError::Unsupported(
+                fileName, QStringLiteral("%1-bit CIE L*a*b* TIFF samples").arg(layout.bits));
+        channels = 3;
+        break;
+    case PHOTOMETRIC_SEPARATED:
+        if (Field<uint16_t>(tiff, TIFFTAG_INKSET) != INKSET_CMYK)
+            throw PictureError::Unsupported(fileName,
+                                            QStringLiteral("TIFF with inks other than CMYK"));
+        channels = 4;
+        break;
+    default:
+        return TurnUpright(ReadThroughRgba(tiff, layout, fileName), orientation);
+    }
+    if (layout.samples < channels)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    // For separate planes, libtiff's row is one plane's.
+    layout.rowBytes = TIFFScanlineSize(tiff);
+    if (layout.rowBytes <= 0)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+
+    uint16_t extraCount = 0;
+    uint16_t* extras = nullptr;
+    TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extras);
+    // libtiff admits extra samples that leave fewer samples than the colour needs; the alpha
+    // sample follows the colour ones only where the file holds one more.
+    const bool hasAlpha =
+        extraCount > 0 && layout.samples > channels &&
+        (extras[0] == EXTRASAMPLE_ASSOCALPHA || extras[0] == EXTRASAMPLE_UNASSALPHA);
+    Colours colours{photometric, layout.bits, channels, hasAlpha ? channels : -1, {}};
+    if (photometric == PHOTOMETRIC_PALETTE) {
+        colours.palette = Palette(tiff, layout.bits);
+        if (colours.palette.empty())
+            throw PictureError::Damaged(fileName, QStringLiteral("in its colour map"));
+    }
+    const bool associated = hasAlpha && extras[0] == EXTRASAMPLE_ASSOCALPHA;
+    return TurnUpright(ReadSamples(tiff, layout, colours, associated, fileName), orientation);
+}
+
+} // namespace tavolux
