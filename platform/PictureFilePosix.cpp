@@ -1,7 +1,5 @@
 #include "platform/PictureFile.h"
 
-#include "imaging/core/PictureError.h"
-
 #include <sys/types.h>
 
 namespace tavolux {
@@ -9,12 +7,9 @@ namespace tavolux {
 // The build asks for 64-bit file offsets on every system, 32-bit ones included.
 static_assert(sizeof(off_t) >= 8, "picture files need 64-bit offsets");
 
-PictureFile OpenPictureFile(const QString& path, const QString& fileName)
+PictureFile OpenPictureFile(const QString& path)
 {
-    PictureFile file(std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened"));
-    return file;
+    return PictureFile(std::fopen(QFile::encodeName(path).constData(), "rb"));
 }
 
 bool SeekPictureFile(std::FILE* file, qint64 offset, int origin)

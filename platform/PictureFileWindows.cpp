@@ -1,18 +1,13 @@
 #include "platform/PictureFile.h"
 
-#include "imaging/core/PictureError.h"
-
 namespace tavolux {
 
 // Windows' narrow names are in the system's code page, which cannot name every file; its off_t is
 // 32 bits, so positions go through the C runtime's 64-bit calls.
 
-PictureFile OpenPictureFile(const QString& path, const QString& fileName)
+PictureFile OpenPictureFile(const QString& path)
 {
-    PictureFile file(_wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb"));
-    if (!file)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened"));
-    return file;
+    return PictureFile(_wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), L"rb"));
 }
 
 bool SeekPictureFile(std::FILE* file, qint64 offset, int origin)

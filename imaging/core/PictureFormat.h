@@ -4,27 +4,12 @@
 
 namespace tavolux {
 
-// The families of decoders behind the registry's entries.
-enum class PictureDecoder
-{
-    QtReader, // Qt's QImageReader with the format forced
-    Jpeg,     // libjpeg-turbo
-    Png,      // libpng
-    Netpbm,   // PBM, PGM and PPM, read by the program itself
-    Bmp,      // Windows bitmaps: uncompressed ones read by the program itself, the others by Qt
-    Tiff,     // libtiff
-    Dds,      // DX10 files here, the others by ImageMagick
-    Magick,   // ImageMagick with the coder forced
-    Wmf,      // Windows metafile, drawn by ImageMagick
-    Emf       // Enhanced metafile, converted to SVG by a separate process
-};
-
-// Which decoder reads a file type, and whether the picture keeps its transparency. Pictures that
+// Which reader reads a file type, and whether the picture keeps its transparency. Pictures that
 // do not keep it are made opaque: each pixel shows the colour stored for it, whatever its alpha.
-struct PictureReader
+struct ReaderChoice
 {
-    PictureDecoder decoder;
-    const char* format; // Qt format name or ImageMagick coder; unused by the others
+    const char* key;    // the reader's key in the reader table (ReaderTable.h)
+    const char* format; // Qt format name, ImageMagick coder or netpbm kind; "" for the others
     bool keepsTransparency;
 };
 
@@ -33,7 +18,7 @@ struct PictureFormat
 {
     QString extension;
     QString description;
-    PictureReader reader;
+    ReaderChoice reader;
 };
 
 } // namespace tavolux

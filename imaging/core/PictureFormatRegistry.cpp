@@ -8,29 +8,29 @@ namespace tavolux {
 
 namespace {
 
-constexpr PictureReader QtOpaque(const char* format)
+constexpr ReaderChoice QtOpaque(const char* format)
 {
-    return {PictureDecoder::QtReader, format, false};
+    return {"qt", format, false};
 }
 
-constexpr PictureReader JpegOpaque{PictureDecoder::Jpeg, "", false};
-constexpr PictureReader PngOpaque{PictureDecoder::Png, "", false};
+constexpr ReaderChoice JpegOpaque{"jpeg", "", false};
+constexpr ReaderChoice PngOpaque{"png", "", false};
 // Qt's TIFF reader refuses 12-bit samples and tiled files, loses the colour of transparent
 // pixels and ignores the orientation.
-constexpr PictureReader TiffOpaque{PictureDecoder::Tiff, "", false};
+constexpr ReaderChoice TiffOpaque{"tiff", "", false};
 
 // Qt's netpbm reader refuses pictures with a side over 32,767 pixels, and reads them whole.
-constexpr PictureReader NetpbmOpaque(const char* kind)
+constexpr ReaderChoice NetpbmOpaque(const char* kind)
 {
-    return {PictureDecoder::Netpbm, kind, false};
+    return {"netpbm", kind, false};
 }
 
 // Qt's reader reads a bitmap whole, and keeps a 32-bit copy of it.
-constexpr PictureReader BmpOpaque{PictureDecoder::Bmp, "bmp", false};
+constexpr ReaderChoice BmpOpaque{"bmp", "bmp", false};
 
-constexpr PictureReader MagickOpaque(const char* coder)
+constexpr ReaderChoice MagickOpaque(const char* coder)
 {
-    return {PictureDecoder::Magick, coder, false};
+    return {"magick", coder, false};
 }
 
 // One format of the image pack. Its general and its own entries use the same readers, one per
@@ -38,7 +38,7 @@ constexpr PictureReader MagickOpaque(const char* coder)
 struct PackFormat
 {
     const char* name;
-    std::vector<std::pair<const char*, PictureReader>> extensions;
+    std::vector<std::pair<const char*, ReaderChoice>> extensions;
 };
 
 std::vector<PackFormat> PackFormats()
@@ -62,7 +62,7 @@ std::vector<PackFormat> PackFormats()
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
         // wrong colours for some without an error.
         {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}},
-        {"DirectDraw Surface", {{"dds", {PictureDecoder::Dds, "DDS", false}}}},
+        {"DirectDraw Surface", {{"dds", {"dds", "DDS", false}}}},
         {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}},
         {"Joint Photographic Experts Group Image",
          {{"jpg", JpegOpaque},
@@ -102,9 +102,9 @@ PictureFormatRegistry::PictureFormatRegistry()
 {
     // Metafiles and icons are drawn with their transparency; they are the program's own entries.
     FFormats = {
-        {"wmf", "Metafiles", {PictureDecoder::Wmf, "WMF", true}},
-        {"emf", "Enhanced Metafiles", {PictureDecoder::Emf, "", true}},
-        {"ico", "Icons", {PictureDecoder::QtReader, "ico", true}},
+        {"wmf", "Metafiles", {"wmf", "WMF", true}},
+        {"emf", "Enhanced Metafiles", {"emf", "", true}},
+        {"ico", "Icons", {"qt", "ico", true}},
         {"bmp", "Bitmaps", QtOpaque("bmp")},
     };
 

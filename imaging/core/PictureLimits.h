@@ -30,6 +30,9 @@ inline constexpr int MetafileDotsPerInch = 96;
 // work is done, with a message that names the limit.
 // Records of a metafile: drawing one costs at least a pass over its data.
 inline constexpr qint64 MaxMetafileRecords = 100'000;
+// Chunks of the PNG images inside an icon or MNG file, all its images together: Qt's readers walk
+// each of them, and an icon's entries may all point at the same bytes.
+inline constexpr qint64 MaxEmbeddedChunks = 100'000;
 // Drawing elements times the picture's pixels: a full-picture fill per element is what an element
 // may cost. Qt draws a converted enhanced metafile at about a gigapixel a second; ImageMagick draws
 // a Windows metafile's shapes at about ten megapixels a second, so its bound is much lower.
@@ -40,14 +43,18 @@ inline constexpr int MaxJpegScans = 100;
 // One chunk of a PNG file, or libjpeg's working memory: what a picture of MaxPixels needs.
 inline constexpr qint64 MaxPngChunkBytes = 8'000'000;
 inline constexpr qint64 MaxJpegMemoryBytes = MaxPixels * 3 * 2;
-// ImageMagick's coders: processor time for one file (more in the tests' sanitized builds, where
-// the program's own part runs several times slower), and the pixel cache (16 bits a channel, four
-// channels), which is held in memory only, never in a file on disk.
+// The largest buffer that a decoder allocates at once besides the picture (a TIFF strip or tile):
+// a picture of the largest size at 64 bits a pixel.
+inline constexpr qint64 MaxBufferBytes = MaxPixels * 8;
+// Processor time for one file where a library cannot be bounded otherwise (ImageMagick's coders);
+// more in the tests' sanitized builds, where the program's own part runs several times slower.
 #ifdef TAVOLUX_SANITIZED
-inline constexpr int MagickCpuSeconds = 8;
+inline constexpr int DecodeCpuSeconds = 8;
 #else
-inline constexpr int MagickCpuSeconds = 3;
+inline constexpr int DecodeCpuSeconds = 3;
 #endif
+// ImageMagick's pixel cache (16 bits a channel, four channels), which is held in memory only,
+// never in a file on disk.
 inline constexpr qint64 MagickCacheBytes = MaxPixels * 8;
 
 // Lets Qt's readers allocate a picture of MaxPixels, also at 64 bits per pixel. Idempotent.

@@ -2,18 +2,13 @@
 
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureFormatRegistry.h"
-#include "imaging/formats/bmp/BmpPictureDecoder.h"
-#include "imaging/formats/dds/DdsPictureDecoder.h"
-#include "imaging/formats/jpeg/JpegPictureDecoder.h"
-#include "imaging/formats/magick/MagickPictureDecoder.h"
-#include "imaging/formats/metafile/MetafileDecoder.h"
-#include "imaging/formats/netpbm/NetpbmPictureDecoder.h"
-#include "imaging/formats/png/PngPictureDecoder.h"
-#include "imaging/formats/qt/QtPictureDecoder.h"
-#include "imaging/formats/tiff/TiffPictureDecoder.h"
+#include "imaging/core/PictureLimits.h"
+#include "imaging/core/ReaderTable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace tavolux {
 
@@ -51,43 +46,64 @@ QImage MakeOpaque(QImage picture)
     return picture;
 }
 
-DecodedPicture Sized(QImage image)
+// Every limit that the header lets the loader apply, before the reader allocates or loops over
+// what the file declares.
+GatherPlan ApplyLimits(const PictureHeader& header, const PictureSource& source,
+                       const PictureTarget& target)
 {
-    const QSize size = image.size();
-    return {std::move(image), size};
+    const QString& fileName = source.fileName;
+    const QSize stored = header.stored;
+    // Inflating is what takes the time, and a tiny file can ask for any amount of it.
+    if (header.dataBytes > PictureLimits::MaxPngDataBytes)
+        throw PictureError::CannotRead(
+            fileName, QStringLiteral("the picture is too large: %1 x %2 pixels hold %3 KB of "
+                                     "picture data; at most %4 KB can be read.")
+                          .arg(stored.width())
+                          .arg(stored.height())
+                          .arg(header.dataBytes / 1'000)
+                          .arg(PictureLimits::MaxPngDataBytes / 1'000));
+    GatherPlan plan{};
+    if (stored.isValid()) {
+        if (header.holdsWhole)
+            PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName);
+        if (header.streams) {
+            plan = PlanGathering(stored, header.orientation, target, fileName);
+        } else {
+            PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName);
+            const QSize upright = UprightSize(stored, header.orientation);
+            plan = {upright, false, {}};
+            // A reader that scales as it reads does so for a preview only: its scaling blends.
+            if (header.scales && target.preview && target.size)
+                if (const std::optional<QSize> size =
+                        target.size(upright.width(), upright.height());
+                    size && PictureLimits::CanStretchTo(*size))
+                    plan = {*size, true, {}};
+        }
+    }
+    // A file too short for its picture is refused before memory is taken for the picture.
+    if (header.leastFileBytes > source.bytes)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+    if (header.bufferBytes > PictureLimits::MaxBufferBytes)
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    return plan;
 }
 
-DecodedPicture Decode(const PictureReader& reader, const QString& path, const QString& fileName,
-                      const PictureTarget& target)
+// The one sequence of every decode: the header, the caller's choice, the limits, the decode.
+std::optional<DecodedPicture> Decode(PictureReader& reader, const PictureSource& source,
+                                     const PictureTarget& target, const HeaderChoice& accept)
 {
-    switch (reader.decoder) {
-    case PictureDecoder::QtReader:
-        return Sized(DecodeWithQt(path, reader.format, fileName));
-    case PictureDecoder::Jpeg:
-        return DecodeJpeg(path, fileName, target);
-    case PictureDecoder::Png:
-        return DecodePng(path, fileName, target);
-    case PictureDecoder::Netpbm:
-        return DecodeNetpbm(path, reader.format, fileName, target);
-    case PictureDecoder::Bmp:
-        return DecodeBmp(path, fileName, target);
-    case PictureDecoder::Tiff:
-        return Sized(DecodeTiff(path, fileName));
-    case PictureDecoder::Dds:
-        return Sized(DecodeDds(path, fileName));
-    case PictureDecoder::Magick:
-        return Sized(DecodeWithMagick(path, reader.format, fileName));
-    case PictureDecoder::Wmf:
-        return Sized(DecodeWmf(path, fileName));
-    case PictureDecoder::Emf:
-        return DecodeEmf(path, fileName, target);
-    }
-    Q_UNREACHABLE();
+    const PictureHeader header = reader.ReadHeader(source);
+    if (accept && !accept(header, source.bytes))
+        return std::nullopt;
+    const GatherPlan plan = ApplyLimits(header, source, target);
+    DecodeBudget budget;
+    return reader.Decode({plan, target.preview, budget});
 }
 
 } // namespace
 
-DecodedPicture DecodePicture(const QString& path, const PictureTarget& target)
+std::optional<DecodedPicture> DecodePictureIf(const QString& path, const PictureTarget& target,
+                                              const HeaderChoice& accept)
 {
     const QFileInfo info(path);
     const QString fileName = info.fileName();
@@ -116,10 +132,26 @@ DecodedPicture DecodePicture(const QString& path, const PictureTarget& target)
                                .arg(fileName)
                                .toStdString());
 
-    DecodedPicture picture = Decode(format->reader, path, fileName, target);
-    if (!format->reader.keepsTransparency)
-        picture.image = MakeOpaque(std::move(picture.image));
+    const std::unique_ptr<PictureReader> reader = MakeReader(format->reader.key);
+    if (!reader)
+        throw std::logic_error("The format registry names a reader that does not exist.");
+    std::optional<DecodedPicture> picture =
+        Decode(*reader, {path, fileName, info.size(), format->reader.format}, target, accept);
+    if (picture && !format->reader.keepsTransparency)
+        picture->image = MakeOpaque(std::move(picture->image));
     return picture;
+}
+
+DecodedPicture DecodeWithReader(PictureReader& reader, const QString& path,
+                                const QByteArray& format, const PictureTarget& target)
+{
+    const QFileInfo info(path);
+    return *Decode(reader, {path, info.fileName(), info.size(), format}, target, {});
+}
+
+DecodedPicture DecodePicture(const QString& path, const PictureTarget& target)
+{
+    return *DecodePictureIf(path, target, {});
 }
 
 QImage LoadPicture(const QString& path)

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "imaging/core/DecodedPicture.h"
+#include "imaging/core/PictureReader.h"
 #include "imaging/core/PictureTarget.h"
 
 #include <QImage>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace tavolux {
 
@@ -24,6 +28,18 @@ namespace tavolux {
 // that cannot be read, a picture over the limits of PictureLimits, or data that cannot be
 // decoded.
 DecodedPicture DecodePicture(const QString& path, const PictureTarget& target = {});
+
+// DecodePicture, for a caller that decides by the header whether the picture is worth decoding
+// (the open dialog's preview): nullopt when accept refuses the header.
+using HeaderChoice = std::function<bool(const PictureHeader& header, qint64 fileBytes)>;
+std::optional<DecodedPicture> DecodePictureIf(const QString& path, const PictureTarget& target,
+                                              const HeaderChoice& accept);
+
+// The loader's steps with a reader that the caller chose: its header, every limit, its decode, with
+// the picture as the reader gives it (transparency kept). The source is the file at path, of the
+// given format (PictureSource::format).
+DecodedPicture DecodeWithReader(PictureReader& reader, const QString& path,
+                                const QByteArray& format = {}, const PictureTarget& target = {});
 
 // The image of DecodePicture.
 QImage LoadPicture(const QString& path);

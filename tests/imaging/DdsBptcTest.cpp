@@ -1,6 +1,7 @@
 // BC6H and BC7 pictures in DDS files, decoded by the program and checked against Pillow's reading
 // of the same files, and against blocks whose colours follow from the formats' documentation.
 #include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
 #include "imaging/formats/dds/DdsPictureDecoder.h"
 #include "tests/imaging/FixtureTools.h"
 
@@ -135,7 +136,7 @@ TEST_P(BptcAgainstPillow, GiveTheSamePixels)
 
     QImage picture;
     try {
-        picture = DecodeDds(path, QStringLiteral("blocks.dds"));
+        picture = DecodeWithReader(*MakeDdsReader(), path, "DDS").image;
     } catch (const PictureError& error) {
         FAIL() << error.what();
     }
@@ -216,7 +217,7 @@ TEST_P(BptcKnownBlocks, DecodeToTheirDocumentedColour)
     ASSERT_FALSE(HasFatalFailure());
     QImage picture;
     try {
-        picture = DecodeDds(path, QStringLiteral("block.dds"));
+        picture = DecodeWithReader(*MakeDdsReader(), path, "DDS").image;
     } catch (const PictureError& error) {
         FAIL() << error.what();
     }

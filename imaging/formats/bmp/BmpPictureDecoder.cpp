@@ -1,12 +1,11 @@
 #include "imaging/formats/bmp/BmpPictureDecoder.h"
 
 #include "imaging/core/PictureError.h"
+#include "imaging/core/PictureSourceFile.h"
 #include "imaging/core/SampledPicture.h"
 #include "imaging/formats/qt/QtPictureDecoder.h"
-#include "platform/PictureFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <array>
 #include <bit>
@@ -113,11 +112,9 @@ std::optional<Layout> ReadLayout(const QString& path)
     layout.bottomUp = height > 0;
     layout.height = int(qAbs(height));
 
-    // The masks follow a 40-byte header, and are part of the longer ones.
-    int paletteAt = FileHeaderBytes + int(headerBytes);
+    // The masks follow a 40-byte header, and are part of the longer ones. Bit fields are for 16
+    // and 32 bits a pixel, which have no palette.
     if (fields) {
-        if (headerBytes == InfoHeaderBytes)
-            paletteAt += compression == AlphaBitFields ? 16 : 12;
         if (head.size() < FileHeaderBytes + InfoHeaderBytes + 12)
             return std::nullopt;
         for (int c = 0; c < 3; ++c)
@@ -130,6 +127,7 @@ std::optional<Layout> ReadLayout(const QString& path)
     }
 
     if (bits <= 8) {
+        const int paletteAt = FileHeaderBytes + int(headerBytes);
         const int entryBytes = core ? 3 : 4;
         qint64 entries = 1 << bits;
         if (coloursUsed > 0 && coloursUsed < entries)
@@ -174,38 +172,72 @@ void ConvertRow(const Layout& layout, const uchar* raw, uchar* line)
     }
 }
 
-DecodedPicture DecodeLayout(const Layout& layout, const QString& path, const QString& fileName,
-                            const PictureTarget& target)
+// The bytes from the start of the file to the end of the last row; past 64 bits it stands at the
+// largest value, which no file reaches.
+qint64 PictureEnd(const Layout& layout)
 {
-    const QSize size(layout.width, layout.height);
-    const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
-    // A file too short for its picture is refused before memory is taken for the picture.
-    if (QFileInfo(path).size() < layout.dataOffset + layout.stride * layout.height)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
-
-    const PictureFile file = OpenPictureFile(path, fileName);
-    std::vector<uchar> raw;
-    std::vector<uchar> line;
-    try {
-        raw.resize(std::size_t(layout.stride));
-        line.resize(3 * std::size_t(layout.width));
-    } catch (const std::bad_alloc&) {
-        throw PictureError::CannotRead(
-            fileName, QStringLiteral("there is not enough memory for a row of it."));
-    }
-    SampledPicture sampled(size, Upright, plan, QImage::Format_RGB888, fileName);
-    for (int row = sampled.NextRow(0); row < layout.height; row = sampled.NextRow(row + 1)) {
-        const qint64 stored = layout.bottomUp ? layout.height - 1 - row : row;
-        if (!SeekPictureFile(file.get(), layout.dataOffset + layout.stride * stored, SEEK_SET) ||
-            std::fread(raw.data(), 1, raw.size(), file.get()) != raw.size())
-            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
-        ConvertRow(layout, raw.data(), line.data());
-        sampled.TakeRow(row, line.data());
-    }
-    QImage picture = sampled.Upright();
-    const QSize gathered = picture.size();
-    return {std::move(picture), gathered, plan.stretched, !plan.part.isNull()};
+    constexpr qint64 largest = std::numeric_limits<qint64>::max() / 2;
+    if (layout.stride > (largest - layout.dataOffset) / layout.height)
+        return largest;
+    return layout.dataOffset + layout.stride * layout.height;
 }
+
+// The bitmaps that this reader reads itself row by row; Qt's reader reads the others whole.
+class BmpReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        FLayout = ReadLayout(source.path);
+        if (!FLayout) {
+            FQt = MakeQtReader();
+            return FQt->ReadHeader(source);
+        }
+        PictureHeader header;
+        header.stored = QSize(FLayout->width, FLayout->height);
+        header.streams = true;
+        header.leastFileBytes = PictureEnd(*FLayout);
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        if (FQt)
+            return FQt->Decode(plan);
+        const Layout& layout = *FLayout;
+        const QString& fileName = FSource.fileName;
+        const PictureFile file = OpenSourceFile(FSource.path, fileName);
+        std::vector<uchar> raw;
+        std::vector<uchar> line;
+        try {
+            raw.resize(std::size_t(layout.stride));
+            line.resize(3 * std::size_t(layout.width));
+        } catch (const std::bad_alloc&) {
+            throw PictureError::CannotRead(
+                fileName, QStringLiteral("there is not enough memory for a row of it."));
+        }
+        SampledPicture sampled(QSize(layout.width, layout.height), Upright, plan.gather,
+                               QImage::Format_RGB888, fileName);
+        for (int row = sampled.NextRow(0); row < layout.height; row = sampled.NextRow(row + 1)) {
+            const qint64 stored = layout.bottomUp ? layout.height - 1 - row : row;
+            if (!SeekPictureFile(file.get(), layout.dataOffset + layout.stride * stored,
+                                 SEEK_SET) ||
+                std::fread(raw.data(), 1, raw.size(), file.get()) != raw.size())
+                throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+            ConvertRow(layout, raw.data(), line.data());
+            sampled.TakeRow(row, line.data());
+        }
+        QImage picture = sampled.Upright();
+        const QSize gathered = picture.size();
+        return {std::move(picture), gathered, plan.gather.stretched, !plan.gather.part.isNull()};
+    }
+
+private:
+    PictureSource FSource;
+    std::optional<Layout> FLayout;
+    std::unique_ptr<PictureReader> FQt;
+};
 
 } // namespace
 
@@ -214,13 +246,9 @@ bool ReadsBmpItself(const QString& path)
     return ReadLayout(path).has_value();
 }
 
-DecodedPicture DecodeBmp(const QString& path, const QString& fileName, const PictureTarget& target)
+std::unique_ptr<PictureReader> MakeBmpReader()
 {
-    if (const std::optional<Layout> layout = ReadLayout(path))
-        return DecodeLayout(*layout, path, fileName, target);
-    QImage picture = DecodeWithQt(path, "bmp", fileName);
-    const QSize size = picture.size();
-    return {std::move(picture), size};
+    return std::make_unique<BmpReader>();
 }
 
 } // namespace tavolux

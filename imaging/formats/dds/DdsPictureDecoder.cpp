@@ -260,48 +260,86 @@ QImage DecodeUncompressed(const QByteArray& data, QSize size, Layout layout,
     return picture;
 }
 
+// The DX10 files are read here; the others, and files too short to be DDS, go to ImageMagick.
+class DdsReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        const QString& fileName = source.fileName;
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+        const QByteArray start = file.peek(HeaderSize + Dx10HeaderSize);
+        if (!start.startsWith("DDS ") || start.size() < HeaderSize)
+            return ReadWithMagick();
+        const auto* header = reinterpret_cast<const uchar*>(start.constData());
+        const quint32 width = Le32(header + WidthAt);
+        const quint32 height = Le32(header + HeightAt);
+        PictureHeader stated;
+        stated.stored = DeclaredSize(width, height);
+        if (start.mid(FourCcAt, 4) != QByteArrayLiteral("DX10")) {
+            // ImageMagick takes its time over the pixels of a file that holds none; no DDS format
+            // stores fewer than 4 bits a pixel.
+            PictureHeader magick = ReadWithMagick();
+            magick.stored = stated.stored;
+            magick.leastFileBytes = HeaderSize + PictureBytes(stated.stored, Layout::Bc1);
+            return magick;
+        }
+        if (start.size() < HeaderSize + Dx10HeaderSize)
+            throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+
+        const quint32 format = Le32(header + HeaderSize);
+        const quint32 dimension = Le32(header + HeaderSize + 4);
+        if (width == 0 || height == 0)
+            throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        if (dimension != Texture2D)
+            throw PictureError::Unsupported(fileName, QStringLiteral("DDS textures other than 2D"));
+        const auto known = std::ranges::find_if(Formats, [format](const DxgiFormat& f) {
+            return format >= f.first && format <= f.last;
+        });
+        if (known == Formats.end())
+            throw PictureError::Unsupported(fileName, VariantName(format));
+        FLayout = known->layout;
+        stated.costFollowsFile = true;
+        return stated;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        if (FMagick)
+            return FMagick->Decode(plan);
+        const QString& fileName = FSource.fileName;
+        QFile file(FSource.path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+        // Only the first picture is read; the mipmaps that follow it are not needed.
+        const QSize size = plan.gather.size;
+        const QByteArray data =
+            file.read(HeaderSize + Dx10HeaderSize + PictureBytes(size, FLayout));
+        QImage picture = IsBlocks(FLayout) ? DecodeBlocks(data, size, FLayout, fileName)
+                                           : DecodeUncompressed(data, size, FLayout, fileName);
+        return {std::move(picture), size};
+    }
+
+private:
+    PictureHeader ReadWithMagick()
+    {
+        FMagick = MakeMagickReader();
+        return FMagick->ReadHeader(FSource);
+    }
+
+    PictureSource FSource;
+    Layout FLayout = Layout::Rgba;
+    std::unique_ptr<PictureReader> FMagick;
+};
+
 } // namespace
 
-QImage DecodeDds(const QString& path, const QString& fileName)
+std::unique_ptr<PictureReader> MakeDdsReader()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
-    const QByteArray start = file.peek(HeaderSize + Dx10HeaderSize);
-    if (!start.startsWith("DDS ") || start.size() < HeaderSize)
-        return DecodeWithMagick(path, "DDS", fileName);
-    const auto* header = reinterpret_cast<const uchar*>(start.constData());
-    const quint32 width = Le32(header + WidthAt);
-    const quint32 height = Le32(header + HeightAt);
-    if (start.mid(FourCcAt, 4) != QByteArrayLiteral("DX10")) {
-        // ImageMagick takes its time over the pixels of a file that holds none; no DDS format
-        // stores fewer than 4 bits a pixel.
-        PictureLimits::CheckDeclaredSize(width, height, fileName);
-        if (file.size() - HeaderSize < PictureBytes(QSize(int(width), int(height)), Layout::Bc1))
-            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
-        return DecodeWithMagick(path, "DDS", fileName);
-    }
-    if (start.size() < HeaderSize + Dx10HeaderSize)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-
-    const quint32 format = Le32(header + HeaderSize);
-    const quint32 dimension = Le32(header + HeaderSize + 4);
-    if (width == 0 || height == 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-    if (dimension != Texture2D)
-        throw PictureError::Unsupported(fileName, QStringLiteral("DDS textures other than 2D"));
-    PictureLimits::CheckDeclaredSize(width, height, fileName);
-    const auto known = std::ranges::find_if(
-        Formats, [format](const DxgiFormat& f) { return format >= f.first && format <= f.last; });
-    if (known == Formats.end())
-        throw PictureError::Unsupported(fileName, VariantName(format));
-
-    // Only the first picture is read; the mipmaps that follow it are not needed.
-    const QSize size{int(width), int(height)};
-    const QByteArray data =
-        file.read(HeaderSize + Dx10HeaderSize + PictureBytes(size, known->layout));
-    return IsBlocks(known->layout) ? DecodeBlocks(data, size, known->layout, fileName)
-                                   : DecodeUncompressed(data, size, known->layout, fileName);
+    return std::make_unique<DdsReader>();
 }
 
 } // namespace tavolux

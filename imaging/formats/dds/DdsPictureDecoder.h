@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
-#include <QString>
+#include "imaging/core/PictureReader.h"
+
+#include <memory>
 
 namespace tavolux {
 
@@ -9,9 +10,8 @@ namespace tavolux {
 // header, which ImageMagick refuses, are decoded here when they hold 8-bit RGBA or BGRA or are
 // compressed with BC1 to BC5, BC6H (signed or unsigned) or BC7; the others go to ImageMagick's
 // DDS coder. The result keeps the file's alpha, straight; sRGB variants keep their stored values.
-// BC6H's half floats are clamped to 0 to 1 and rounded to 8 bits, alpha opaque. Throws
-// PictureError naming fileName, in plain words, on failure, among them a BC6H file that does not
-// say whether it is signed.
-QImage DecodeDds(const QString& path, const QString& fileName);
+// BC6H's half floats are clamped to 0 to 1 and rounded to 8 bits, alpha opaque. A BC6H file that
+// does not say whether it is signed is refused.
+std::unique_ptr<PictureReader> MakeDdsReader();
 
 } // namespace tavolux

@@ -1,10 +1,9 @@
 #include "imaging/formats/jpeg/JpegPictureDecoder.h"
 
 #include "imaging/core/PictureError.h"
-#include "imaging/core/PictureLimits.h"
+#include "imaging/core/PictureSourceFile.h"
 #include "imaging/core/SampledPicture.h"
-#include "imaging/formats/jpeg/DecoderBudgets.h"
-#include "platform/PictureFile.h"
+#include "imaging/formats/jpeg/JpegBudget.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -56,7 +55,7 @@ struct Decompressor
         errors.manager.emit_message = &OnMessage;
         errors.budget[0] = '\0';
         jpeg_create_decompress(&info);
-        ApplyJpegBudget(&info);
+        ApplyJpegLimits(&info);
     }
     ~Decompressor() { jpeg_destroy_decompress(&info); }
     Decompressor(const Decompressor&) = delete;
@@ -68,7 +67,7 @@ struct Decompressor
 
 constexpr int App1 = JPEG_APP0 + 1;
 
-bool ReadHeader(Decompressor& jpeg, std::FILE* file)
+bool ReadJpegHeader(Decompressor& jpeg, std::FILE* file)
 {
     if (setjmp(jpeg.errors.escape))
         return false;
@@ -152,48 +151,70 @@ void CmykToRgb(QImage& picture)
     }
 }
 
+class JpegReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FFileName = source.fileName;
+        FFile = OpenSourceFile(source.path, FFileName);
+        // libjpeg's messages are its own terms and byte dumps; the player learns where it failed.
+        if (!ReadJpegHeader(FJpeg, FFile.get())) {
+            if (!StartsWith(source.path, QByteArray("\xff\xd8\xff")))
+                throw PictureError::NotOfType(FFileName, QStringLiteral("JPEG"));
+            throw Failure(FJpeg.errors, FFileName, QStringLiteral("in its header"));
+        }
+        FOrientation = OrientationOf(FJpeg.info);
+        PictureHeader header;
+        header.stored = QSize(int(FJpeg.info.image_width), int(FJpeg.info.image_height));
+        header.orientation = FOrientation;
+        header.streams = true;
+        // A progressive file is read into a buffer of the whole picture's coefficients first.
+        header.holdsWhole = jpeg_has_multiple_scans(&FJpeg.info);
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        const GatherPlan& gather = plan.gather;
+        QSize decoded(int(FJpeg.info.image_width), int(FJpeg.info.image_height));
+        if (plan.preview && gather.stretched) {
+            ScaleForPreview(FJpeg.info, UprightSize(gather.size, FOrientation));
+            jpeg_calc_output_dimensions(&FJpeg.info);
+            decoded = QSize(int(FJpeg.info.output_width), int(FJpeg.info.output_height));
+        }
+
+        // CMYK needs four bytes a pixel on the way; it is turned into RGB in place.
+        const bool cmyk = FJpeg.info.out_color_space == JCS_CMYK;
+        SampledPicture sampled(decoded, FOrientation, gather,
+                               cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, FFileName);
+        ChargeJpegScans(&FJpeg.info, plan.budget);
+        if (!StartDecompress(FJpeg))
+            throw Failure(FJpeg.errors, FFileName, QStringLiteral("in its picture data"));
+        std::vector<JSAMPLE> line(std::size_t(FJpeg.info.output_width) *
+                                  std::size_t(FJpeg.info.output_components));
+        if (!ReadSampledRows(FJpeg, sampled, line.data()))
+            throw Failure(FJpeg.errors, FFileName, QStringLiteral("in its picture data"));
+        if (cmyk)
+            CmykToRgb(sampled.Gathered());
+        QImage picture = sampled.Upright();
+        const QSize size = picture.size();
+        return {std::move(picture), size, gather.stretched, !gather.part.isNull()};
+    }
+
+private:
+    QString FFileName;
+    // Closed after the decompressor that reads it.
+    PictureFile FFile;
+    Decompressor FJpeg;
+    Orientation FOrientation = Upright;
+};
+
 } // namespace
 
-DecodedPicture DecodeJpeg(const QString& path, const QString& fileName, const PictureTarget& target)
+std::unique_ptr<PictureReader> MakeJpegReader()
 {
-    const PictureFile file = OpenPictureFile(path, fileName);
-
-    Decompressor jpeg;
-    // libjpeg's messages are its own terms and byte dumps; the player learns where it failed.
-    if (!ReadHeader(jpeg, file.get())) {
-        if (!StartsWith(path, QByteArray("\xff\xd8\xff")))
-            throw PictureError::NotOfType(fileName, QStringLiteral("JPEG"));
-        throw Failure(jpeg.errors, fileName, QStringLiteral("in its header"));
-    }
-    const Orientation orientation = OrientationOf(jpeg.info);
-    const QSize stored(int(jpeg.info.image_width), int(jpeg.info.image_height));
-    // A progressive file is read into a buffer of the whole picture's coefficients first, so it
-    // is bound by the limit of pictures decoded whole.
-    if (jpeg_has_multiple_scans(&jpeg.info))
-        PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName);
-    const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
-    QSize decoded = stored;
-    if (target.preview && plan.stretched) {
-        ScaleForPreview(jpeg.info, UprightSize(plan.size, orientation));
-        jpeg_calc_output_dimensions(&jpeg.info);
-        decoded = QSize(int(jpeg.info.output_width), int(jpeg.info.output_height));
-    }
-
-    // CMYK needs four bytes a pixel on the way; it is turned into RGB in place.
-    const bool cmyk = jpeg.info.out_color_space == JCS_CMYK;
-    SampledPicture sampled(decoded, orientation, plan,
-                           cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, fileName);
-    if (!StartDecompress(jpeg))
-        throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
-    std::vector<JSAMPLE> line(std::size_t(jpeg.info.output_width) *
-                              std::size_t(jpeg.info.output_components));
-    if (!ReadSampledRows(jpeg, sampled, line.data()))
-        throw Failure(jpeg.errors, fileName, QStringLiteral("in its picture data"));
-    if (cmyk)
-        CmykToRgb(sampled.Gathered());
-    QImage picture = sampled.Upright();
-    const QSize size = picture.size();
-    return {std::move(picture), size, plan.stretched, !plan.part.isNull()};
+    return std::make_unique<JpegReader>();
 }
 
 } // namespace tavolux

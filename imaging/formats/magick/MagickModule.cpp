@@ -3,13 +3,12 @@
 #include "imaging/core/ExifOrientation.h"
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
+#include "imaging/core/PictureSourceFile.h"
 #include "imaging/formats/magick/TargaGrey.h"
 
 #include <Magick++.h>
-#include <QFile>
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -47,22 +46,13 @@ void InitializeMagickOnce()
     });
 }
 
-// A preview and a load may decode at once: each file is charged the processor time of the thread
-// that reads it, not the process's.
-double ThreadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // ImageMagick's coders report their progress row by row; a coder stops when told to, and the
-// read then fails or returns what it had. Reports from ImageMagick's own worker threads are not
-// timed, since the clock read there would be theirs, not the reading thread's.
+// read then fails or returns what it had. The decode's budget charges the processor time of the
+// thread that reads the file, so reports from ImageMagick's own worker threads are not timed.
 struct CpuBudget
 {
+    const DecodeBudget& budget;
     std::thread::id reader = std::this_thread::get_id();
-    double deadline = ThreadCpuSeconds() + PictureLimits::MagickCpuSeconds;
     std::atomic<bool> exceeded = false;
 };
 
@@ -70,7 +60,7 @@ MagickCore::MagickBooleanType WithinCpuBudget(const char*, MagickCore::MagickOff
                                               MagickCore::MagickSizeType, void* data)
 {
     auto* budget = static_cast<CpuBudget*>(data);
-    if (std::this_thread::get_id() == budget->reader && ThreadCpuSeconds() > budget->deadline)
+    if (std::this_thread::get_id() == budget->reader && budget->budget.OutOfTime())
         budget->exceeded = true;
     return budget->exceeded ? MagickCore::MagickFalse : MagickCore::MagickTrue;
 }
@@ -79,7 +69,7 @@ MagickCore::MagickBooleanType WithinCpuBudget(const char*, MagickCore::MagickOff
 {
     throw PictureError::CannotRead(
         fileName, QStringLiteral("decoding takes more than %1 seconds of processor time")
-                      .arg(PictureLimits::MagickCpuSeconds));
+                      .arg(DecodeBudget::CpuSeconds()));
 }
 
 // The first frame's header. ImageMagick's PNM coder (PAM, PFM) loses its comment buffer (4 KB)
@@ -188,17 +178,15 @@ PictureError Plain(const Magick::Exception& error, const char* coder, const QStr
 // into the blob: one more copy of a large file costs as much as its picture.
 Magick::Blob ReadBlob(const QString& path, const QString& fileName)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
-    const qint64 size = file.size();
-    if (size > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large."));
-    auto data = std::make_unique<char[]>(static_cast<size_t>(size));
-    if (file.read(data.get(), size) != size)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be read."));
+    std::unique_ptr<char[]> data;
+    qint64 bytes = 0;
+    ReadWholeFile(path, fileName, [&](qint64 size) {
+        data = std::make_unique<char[]>(static_cast<size_t>(size));
+        bytes = size;
+        return data.get();
+    });
     Magick::Blob blob;
-    blob.updateNoCopy(data.release(), static_cast<size_t>(size), Magick::Blob::NewAllocator);
+    blob.updateNoCopy(data.release(), static_cast<size_t>(bytes), Magick::Blob::NewAllocator);
     return blob;
 }
 
@@ -235,7 +223,7 @@ QImage StoredPicture(Magick::Image& image, const QString& fileName)
 } // namespace
 
 QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
-                           int dotsPerInch)
+                           int dotsPerInch, DecodeBudget& decodeBudget)
 {
     Magick::Blob blob = ReadBlob(path, fileName);
     if (qstrcmp(coder, "TGA") == 0)
@@ -256,7 +244,7 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         inPixels = true;
         Magick::Image image;
         PrepareFirstFrame(image, coder, dotsPerInch);
-        CpuBudget budget;
+        CpuBudget budget{decodeBudget};
         MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), &WithinCpuBudget, &budget);
         try {
             image.read(blob);
@@ -287,7 +275,8 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
 } // namespace tavolux
 
 extern "C" Q_DECL_EXPORT QImage tavolux_magick_decode(const QString& path, const char* coder,
-                                                      const QString& fileName, int dotsPerInch)
+                                                      const QString& fileName, int dotsPerInch,
+                                                      tavolux::DecodeBudget& budget)
 {
-    return tavolux::DecodeWithMagickNow(path, coder, fileName, dotsPerInch);
+    return tavolux::DecodeWithMagickNow(path, coder, fileName, dotsPerInch, budget);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/core/DecodeBudget.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,10 +11,11 @@ namespace tavolux {
 // program starts without loading ImageMagick and its libraries. The module exports one function
 // of this type under MagickDecodeSymbol; it behaves as DecodeWithMagick() documents.
 using MagickDecodeFunction = QImage (*)(const QString& path, const char* coder,
-                                        const QString& fileName, int dotsPerInch);
+                                        const QString& fileName, int dotsPerInch,
+                                        DecodeBudget& budget);
 inline constexpr char MagickDecodeSymbol[] = "tavolux_magick_decode";
 
 QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
-                           int dotsPerInch);
+                           int dotsPerInch, DecodeBudget& budget);
 
 } // namespace tavolux

@@ -42,10 +42,40 @@ MagickDecodeFunction LoadModule()
     return decode;
 }
 
+// ImageMagick tells a picture's size only once it is loaded; the module checks it there, against
+// the program's limits, and charges its processor time to the budget.
+class MagickReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        PictureHeader header;
+        header.costFollowsFile = true;
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        QImage picture = DecodeWithMagick(FSource.path, FSource.format.constData(),
+                                          FSource.fileName, plan.budget);
+        const QSize size = picture.size();
+        return {std::move(picture), size};
+    }
+
+private:
+    PictureSource FSource;
+};
+
 } // namespace
 
+std::unique_ptr<PictureReader> MakeMagickReader()
+{
+    return std::make_unique<MagickReader>();
+}
+
 QImage DecodeWithMagick(const QString& path, const char* coder, const QString& fileName,
-                        int dotsPerInch)
+                        DecodeBudget& budget, int dotsPerInch)
 {
     const MagickDecodeFunction decode = LoadModule();
     if (!decode)
@@ -53,7 +83,7 @@ QImage DecodeWithMagick(const QString& path, const char* coder, const QString& f
                                           "of this program is missing.")
                                .arg(fileName)
                                .toStdString());
-    return decode(path, coder, fileName, dotsPerInch);
+    return decode(path, coder, fileName, dotsPerInch, budget);
 }
 
 } // namespace tavolux

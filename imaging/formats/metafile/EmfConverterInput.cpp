@@ -108,7 +108,9 @@ QString TextPlaceholder(qsizetype index, qsizetype length)
 
 EmfConverterInput PrepareEmfForConverter(QByteArray emf, const QString& fileName)
 {
-    CheckEmfRecords(emf, fileName);
+    // The walk below trusts every record to fit; this copy is checked on its own account.
+    DecodeBudget records;
+    CheckEmfRecords(emf, fileName, records);
     EmfConverterInput input;
     qsizetype record = 0;
     while (record + 8 <= emf.size()) {

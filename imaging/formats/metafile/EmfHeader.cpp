@@ -69,18 +69,17 @@ EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName)
             qint64(bounds[2]) - bounds[0]};
 }
 
-void CheckEmfRecords(const QByteArray& emf, const QString& fileName)
+void CheckEmfRecords(const QByteArray& emf, const QString& fileName, DecodeBudget& budget)
 {
-    qint64 records = 0;
     qsizetype record = 0;
     while (record + 8 <= emf.size()) {
         const qint64 size = qFromLittleEndian<quint32>(emf.constData() + record + 4);
         if (size < 8 || size % 4 != 0 || size > emf.size() - record)
             throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
-        if (++records > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the metafile has more than %L1 records")
-                                               .arg(PictureLimits::MaxMetafileRecords));
+        if (!budget.Charge(DecodeBudget::Work::Records))
+            throw PictureError::CannotRead(
+                fileName, QStringLiteral("the metafile has more than %L1 records")
+                              .arg(DecodeBudget::Limit(DecodeBudget::Work::Records)));
         record += size;
     }
 }

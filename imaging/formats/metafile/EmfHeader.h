@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/core/DecodeBudget.h"
+
 #include <QByteArray>
 #include <QRectF>
 #include <QSize>
@@ -18,12 +20,15 @@ struct EmfHeader
     qint64 boundsWidth;
 };
 
+// The bytes of the header that ReadEmfHeader reads.
+inline constexpr qsizetype EmfHeaderBytes = 88;
+
 // Reads the header at the start of the file's bytes. Throws PictureError naming fileName when they
 // do not start with one, or when the picture is larger than the program's limits.
 EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName);
 
-// Walks the records: each must fit the file, and there are at most
-// PictureLimits::MaxMetafileRecords. Throws PictureError naming fileName otherwise.
-void CheckEmfRecords(const QByteArray& emf, const QString& fileName);
+// Walks the records: each must fit the file, and each is charged to the budget. Throws
+// PictureError naming fileName otherwise.
+void CheckEmfRecords(const QByteArray& emf, const QString& fileName, DecodeBudget& budget);
 
 } // namespace tavolux

@@ -2,8 +2,10 @@
 
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
+#include "imaging/core/PictureSourceFile.h"
 #include "imaging/formats/metafile/EmfHeader.h"
 #include "imaging/formats/metafile/MetafileDrawing.h"
+#include "imaging/formats/metafile/PlaceableWmfHeader.h"
 
 #include <QFile>
 #include <QSet>
@@ -13,22 +15,20 @@ namespace tavolux {
 
 namespace {
 
-QByteArray ReadWhole(const QString& path, const QString& fileName)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, file.errorString());
-    if (file.size() > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large"));
-    return file.readAll();
-}
-
 // A little-endian value at a place of the file; 0 past its end.
 template <typename Value> Value ValueAt(const QByteArray& bytes, qsizetype at)
 {
     if (at < 0 || at > bytes.size() - qsizetype(sizeof(Value)))
         return 0;
     return qFromLittleEndian<Value>(bytes.constData() + at);
+}
+
+void ChargeRecord(DecodeBudget& budget, const QString& fileName)
+{
+    if (!budget.Charge(DecodeBudget::Work::Records))
+        throw PictureError::CannotRead(fileName,
+                                       QStringLiteral("the metafile has more than %L1 records")
+                                           .arg(DecodeBudget::Limit(DecodeBudget::Work::Records)));
 }
 
 // Windows metafile records that only set state or define objects; all others may draw.
@@ -44,37 +44,25 @@ bool IsWmfStateRecord(quint16 function)
 // A Windows metafile's shapes may each be drawn over the whole picture (ImageMagick's reader
 // does so, slowly, and cannot be stopped once it draws). The records are counted before: a
 // placeable file's header gives the picture's size, and each drawing record may cover all of it.
-void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
+void CheckWmfWork(const QByteArray& wmf, const QString& fileName, DecodeBudget& budget)
 {
-    constexpr qsizetype placeableBytes = 22;
-    constexpr quint32 placeableKey = 0x9AC6CDD7;
-    const bool placeable = wmf.size() >= placeableBytes && ValueAt<quint32>(wmf, 0) == placeableKey;
+    const std::optional<PlaceableWmfHeader> placeable = ReadPlaceableWmfHeader(wmf);
     qint64 width = 0;
     qint64 height = 0;
-    if (placeable) {
-        const auto word = [&](int at) { return ValueAt<qint16>(wmf, at); };
-        const int unitsPerInch = ValueAt<quint16>(wmf, 14);
-        if (unitsPerInch > 0) {
-            width = qAbs(qint64(word(10)) - word(6)) * PictureLimits::MetafileDotsPerInch /
-                    unitsPerInch;
-            height = qAbs(qint64(word(12)) - word(8)) * PictureLimits::MetafileDotsPerInch /
-                     unitsPerInch;
-        }
+    if (placeable && placeable->unitsPerInch > 0) {
+        width = placeable->At(placeable->width, PictureLimits::MetafileDotsPerInch);
+        height = placeable->At(placeable->height, PictureLimits::MetafileDotsPerInch);
     }
     PictureLimits::CheckDeclaredSize(width, height, fileName);
     const qint64 pixels = width * height;
-    qsizetype record = (placeable ? placeableBytes : 0) + 18;
-    qint64 records = 0;
+    qsizetype record = (placeable ? PlaceableWmfHeader::Bytes : 0) + 18;
     qint64 shapes = 0;
     while (record + 6 <= wmf.size()) {
         const qint64 words = ValueAt<quint32>(wmf, record);
         const quint16 function = ValueAt<quint16>(wmf, record + 4);
         if (words < 3 || function == 0)
             break;
-        if (++records > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("the metafile has more than %L1 records")
-                                               .arg(PictureLimits::MaxMetafileRecords));
+        ChargeRecord(budget, fileName);
         if (!IsWmfStateRecord(function) && pixels > 0 &&
             ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
             throw PictureError::CannotRead(
@@ -87,33 +75,88 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
     }
 }
 
+// ImageMagick draws a Windows metafile and tells its size only then; its shapes are counted first.
+class WmfReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        PictureHeader header;
+        header.costFollowsFile = true;
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        const QByteArray wmf = ReadWholeFile(FSource.path, FSource.fileName);
+        CheckWmfWork(wmf, FSource.fileName, plan.budget);
+        QImage picture = DrawWmf(FSource.path, wmf, FSource.fileName, plan.budget);
+        const QSize size = picture.size();
+        return {std::move(picture), size};
+    }
+
+private:
+    PictureSource FSource;
+};
+
+// The converter's time grows with the file; the drawing is at the plan's size.
+class EmfReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw PictureError::CannotRead(source.fileName,
+                                           QStringLiteral("the file cannot be opened."));
+        FHeader = ReadEmfHeader(file.read(EmfHeaderBytes), source.fileName);
+        PictureHeader header;
+        // An empty frame gives an empty picture, with no plan to make for it.
+        if (!FHeader.picture.isEmpty())
+            header.stored = FHeader.picture;
+        header.streams = true;
+        header.costFollowsFile = true;
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        const QString& fileName = FSource.fileName;
+        const QByteArray emf = ReadWholeFile(FSource.path, fileName);
+        CheckEmfRecords(emf, fileName, plan.budget);
+        const QSize size = FHeader.picture;
+        if (size.isEmpty())
+            return {QImage(), size};
+        const GatherPlan& gather = plan.gather;
+        QImage picture = PictureLimits::AllocatePicture(
+            gather.size, QImage::Format_ARGB32_Premultiplied, fileName);
+        picture.fill(Qt::transparent);
+        // A metafile is drawn, so it is drawn straight at the stretched size, or only the crop's
+        // part of it at its own size.
+        const QRectF drawn = gather.part.isNull()
+                                 ? QRectF(QPointF(0, 0), QSizeF(gather.size))
+                                 : QRectF(QPointF(-gather.part.topLeft()), QSizeF(size));
+        DrawEmf(emf, FHeader, picture, drawn, fileName);
+        return {picture, gather.size, gather.stretched, !gather.part.isNull()};
+    }
+
+private:
+    PictureSource FSource;
+    EmfHeader FHeader{};
+};
+
 } // namespace
 
-QImage DecodeWmf(const QString& path, const QString& fileName)
+std::unique_ptr<PictureReader> MakeWmfReader()
 {
-    const QByteArray wmf = ReadWhole(path, fileName);
-    CheckWmfWork(wmf, fileName);
-    return DrawWmf(path, wmf, fileName);
+    return std::make_unique<WmfReader>();
 }
 
-DecodedPicture DecodeEmf(const QString& path, const QString& fileName, const PictureTarget& target)
+std::unique_ptr<PictureReader> MakeEmfReader()
 {
-    const QByteArray emf = ReadWhole(path, fileName);
-    const EmfHeader header = ReadEmfHeader(emf, fileName);
-    CheckEmfRecords(emf, fileName);
-    const QSize size = header.picture;
-    if (size.isEmpty())
-        return {QImage(), size};
-    const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
-    QImage picture =
-        PictureLimits::AllocatePicture(plan.size, QImage::Format_ARGB32_Premultiplied, fileName);
-    picture.fill(Qt::transparent);
-    // A metafile is drawn, so it is drawn straight at the stretched size, or only the crop's part
-    // of it at its own size.
-    const QRectF drawn = plan.part.isNull() ? QRectF(QPointF(0, 0), QSizeF(plan.size))
-                                            : QRectF(QPointF(-plan.part.topLeft()), QSizeF(size));
-    DrawEmf(emf, header, picture, drawn, fileName);
-    return {picture, plan.size, plan.stretched, !plan.part.isNull()};
+    return std::make_unique<EmfReader>();
 }
 
 } // namespace tavolux

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/core/DecodeBudget.h"
 #include "imaging/formats/metafile/EmfHeader.h"
 
 #include <QByteArray>
@@ -21,6 +22,7 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
 
 // Draws the Windows metafile at path, whose bytes are wmf, at 96 dots per inch with its
 // transparency.
-QImage DrawWmf(const QString& path, const QByteArray& wmf, const QString& fileName);
+QImage DrawWmf(const QString& path, const QByteArray& wmf, const QString& fileName,
+               DecodeBudget& budget);
 
 } // namespace tavolux

@@ -2,12 +2,14 @@
 
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
+#include "imaging/formats/metafile/PlaceableWmfHeader.h"
 
 #include <QDeadlineTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <windows.h>
 
@@ -15,8 +17,6 @@ namespace tavolux {
 
 namespace {
 
-constexpr qsizetype PlaceableHeaderBytes = 22;
-constexpr quint32 PlaceableKey = 0x9AC6CDD7;
 constexpr double HundredthsOfMmPerInch = 2540.0;
 
 struct EnhMetafileDeleter
@@ -164,24 +164,17 @@ void DrawEmf(const QByteArray& emf, const EmfHeader&, QImage& picture, const QRe
 
 // GDI turns the Windows metafile into an enhanced one. A placeable file's header gives the
 // picture's size, as its frame; a file without one is as large as what its records draw.
-QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName)
+QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName, DecodeBudget&)
 {
-    const bool placeable = wmf.size() >= PlaceableHeaderBytes &&
-                           qFromLittleEndian<quint32>(wmf.constData()) == PlaceableKey;
+    const std::optional<PlaceableWmfHeader> placeable = ReadPlaceableWmfHeader(wmf);
     METAFILEPICT frame{MM_ANISOTROPIC, 0, 0, nullptr};
     if (placeable) {
-        const auto word = [&](int at) { return qFromLittleEndian<qint16>(wmf.constData() + at); };
-        const int unitsPerInch = qFromLittleEndian<quint16>(wmf.constData() + 14);
-        if (unitsPerInch <= 0)
+        if (placeable->unitsPerInch <= 0)
             throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-        const auto hundredthsOfMm = [&](qint64 from, qint64 to) {
-            return LONG(
-                std::llround(double(qAbs(to - from)) * HundredthsOfMmPerInch / unitsPerInch));
-        };
-        frame.xExt = hundredthsOfMm(word(6), word(10));
-        frame.yExt = hundredthsOfMm(word(8), word(12));
+        frame.xExt = LONG(placeable->At(placeable->width, HundredthsOfMmPerInch));
+        frame.yExt = LONG(placeable->At(placeable->height, HundredthsOfMmPerInch));
     }
-    const QByteArray records = placeable ? wmf.mid(PlaceableHeaderBytes) : wmf;
+    const QByteArray records = placeable ? wmf.mid(PlaceableWmfHeader::Bytes) : wmf;
     const EnhMetafile metafile = CheckedMetafile(
         SetWinMetaFileBits(UINT(records.size()), reinterpret_cast<const BYTE*>(records.constData()),
                            nullptr, placeable ? &frame : nullptr),

@@ -1,10 +1,9 @@
 #include "imaging/formats/netpbm/NetpbmPictureDecoder.h"
 
 #include "imaging/core/PictureError.h"
+#include "imaging/core/PictureSourceFile.h"
 #include "imaging/core/SampledPicture.h"
-#include "platform/PictureFile.h"
 
-#include <QFileInfo>
 #include <array>
 #include <cstdio>
 #include <limits>
@@ -91,7 +90,7 @@ struct Header
 };
 
 // The rest of the header, after the magic number "P" digit.
-Header ReadHeader(Input& in, int digit)
+Header ReadNetpbmHeader(Input& in, int digit)
 {
     Header header{};
     header.plain = digit <= '3';
@@ -123,10 +122,14 @@ qint64 BytesPerRow(const Header& header)
 }
 
 // The fewest bytes that the picture data of a whole file takes; a plain file has at least a
-// character a sample. The picture is within the limits, so this cannot overflow.
+// character a sample. The header is not yet checked against the limits: a product past 64 bits
+// stands at the largest value, which no file reaches.
 qint64 LeastDataBytes(const Header& header)
 {
-    return (header.plain ? SamplesPerRow(header) : BytesPerRow(header)) * header.height;
+    const qint64 row = header.plain ? SamplesPerRow(header) : BytesPerRow(header);
+    if (header.height > 0 && row > std::numeric_limits<qint64>::max() / 2 / header.height)
+        return std::numeric_limits<qint64>::max() / 2;
+    return row * header.height;
 }
 
 // Reads the rows of the picture data into 8-bit grey or RGB, one sample a byte.
@@ -214,56 +217,73 @@ private:
     std::vector<uchar> FLine;
 };
 
+class NetpbmReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FFileName = source.fileName;
+        FFile = OpenSourceFile(source.path, FFileName);
+        FIn.emplace(FFile.get());
+        const int p = FIn->Get();
+        const int digit = FIn->Get();
+        if (p != 'P' || digit < '1' || digit > '6')
+            throw PictureError::NotOfType(FFileName, QString::fromLatin1(source.format.toUpper()));
+        try {
+            FHeader = ReadNetpbmHeader(*FIn, digit);
+        } catch (const Broken&) {
+            throw PictureError::Damaged(FFileName, QStringLiteral("in its header"));
+        }
+        if (FHeader.width == 0 || FHeader.height == 0)
+            throw PictureError::CannotRead(FFileName, QStringLiteral("the picture is empty."));
+        PictureHeader header;
+        header.stored = QSize(FHeader.width, FHeader.height);
+        header.streams = true;
+        header.leastFileBytes = PictureFilePosition(FFile.get()) + LeastDataBytes(FHeader);
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        std::optional<RowReader> rows;
+        try {
+            rows.emplace(FFile.get(), *FIn, FHeader);
+        } catch (const std::bad_alloc&) {
+            throw PictureError::CannotRead(
+                FFileName, QStringLiteral("there is not enough memory for a row of it."));
+        }
+        SampledPicture sampled(QSize(FHeader.width, FHeader.height), Upright, plan.gather,
+                               FHeader.kind == Kind::Colour ? QImage::Format_RGB888
+                                                            : QImage::Format_Grayscale8,
+                               FFileName);
+        try {
+            int unread = 0;
+            for (int row = sampled.NextRow(0); row < FHeader.height;
+                 row = sampled.NextRow(row + 1)) {
+                rows->Skip(row - unread);
+                sampled.TakeRow(row, rows->Read());
+                unread = row + 1;
+            }
+        } catch (const Broken&) {
+            throw PictureError::Damaged(FFileName, QStringLiteral("in its picture data"));
+        }
+        QImage picture = sampled.Upright();
+        const QSize gathered = picture.size();
+        return {std::move(picture), gathered, plan.gather.stretched, !plan.gather.part.isNull()};
+    }
+
+private:
+    QString FFileName;
+    PictureFile FFile;
+    std::optional<Input> FIn;
+    Header FHeader{};
+};
+
 } // namespace
 
-DecodedPicture DecodeNetpbm(const QString& path, const QByteArray& format, const QString& fileName,
-                            const PictureTarget& target)
+std::unique_ptr<PictureReader> MakeNetpbmReader()
 {
-    const PictureFile file = OpenPictureFile(path, fileName);
-    Input in(file.get());
-    const int p = in.Get();
-    const int digit = in.Get();
-    if (p != 'P' || digit < '1' || digit > '6')
-        throw PictureError::NotOfType(fileName, QString::fromLatin1(format.toUpper()));
-    Header header{};
-    try {
-        header = ReadHeader(in, digit);
-    } catch (const Broken&) {
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-    }
-    if (header.width == 0 || header.height == 0)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the picture is empty."));
-    const QSize size(header.width, header.height);
-    const GatherPlan plan = PlanGathering(size, Upright, target, fileName);
-
-    // A file too short for its picture is refused before memory is taken for the picture.
-    const QString inPictureData = QStringLiteral("in its picture data");
-    if (LeastDataBytes(header) > QFileInfo(path).size() - PictureFilePosition(file.get()))
-        throw PictureError::Damaged(fileName, inPictureData);
-
-    std::optional<RowReader> rows;
-    try {
-        rows.emplace(file.get(), in, header);
-    } catch (const std::bad_alloc&) {
-        throw PictureError::CannotRead(
-            fileName, QStringLiteral("there is not enough memory for a row of it."));
-    }
-    SampledPicture sampled(
-        size, Upright, plan,
-        header.kind == Kind::Colour ? QImage::Format_RGB888 : QImage::Format_Grayscale8, fileName);
-    try {
-        int unread = 0;
-        for (int row = sampled.NextRow(0); row < header.height; row = sampled.NextRow(row + 1)) {
-            rows->Skip(row - unread);
-            sampled.TakeRow(row, rows->Read());
-            unread = row + 1;
-        }
-    } catch (const Broken&) {
-        throw PictureError::Damaged(fileName, inPictureData);
-    }
-    QImage picture = sampled.Upright();
-    const QSize gathered = picture.size();
-    return {std::move(picture), gathered, plan.stretched, !plan.part.isNull()};
+    return std::make_unique<NetpbmReader>();
 }
 
 } // namespace tavolux

@@ -1,10 +1,9 @@
 #include "imaging/formats/png/PngPictureDecoder.h"
 
 #include "imaging/core/PictureError.h"
-#include "imaging/core/PictureLimits.h"
+#include "imaging/core/PictureSourceFile.h"
 #include "imaging/core/SampledPicture.h"
-#include "imaging/formats/jpeg/DecoderBudgets.h"
-#include "platform/PictureFile.h"
+#include "imaging/formats/png/PngBudget.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -37,7 +36,7 @@ struct Decompressor
         if (png)
             info = png_create_info_struct(png);
         if (info)
-            ApplyPngBudget(png);
+            ApplyPngLimits(png);
     }
     ~Decompressor() { png_destroy_read_struct(&png, &info, nullptr); }
     Decompressor(const Decompressor&) = delete;
@@ -50,7 +49,7 @@ struct Decompressor
 
 // Reads the header and sets the transformations to 8-bit RGB or RGBA. Interlaced files are left
 // in their passes, so that no row of the whole picture needs to be put together.
-bool ReadHeader(Decompressor& reader, std::FILE* file)
+bool ReadPngHeader(Decompressor& reader, std::FILE* file)
 {
     if (setjmp(reader.errors.escape))
         return false;
@@ -115,50 +114,65 @@ bool ReadSampledRows(Decompressor& reader, SampledPicture& sampled, int width, b
     return true;
 }
 
+class PngReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FFileName = source.fileName;
+        FFile = OpenSourceFile(source.path, FFileName);
+        if (!FReader.png || !FReader.info)
+            throw PictureError::CannotRead(FFileName,
+                                           QStringLiteral("the PNG reader cannot be started"));
+        // libpng's messages are its own terms ("[31][1D][A0][05]: invalid chunk type"); the
+        // player learns where it failed.
+        if (!ReadPngHeader(FReader, FFile.get())) {
+            if (!StartsWith(source.path, QByteArray("\x89PNG\r\n\x1a\n")))
+                throw PictureError::NotOfType(FFileName, QStringLiteral("PNG"));
+            throw PictureError::Damaged(FFileName, QStringLiteral("in its header"));
+        }
+        const png_uint_32 width = png_get_image_width(FReader.png, FReader.info);
+        const png_uint_32 height = png_get_image_height(FReader.png, FReader.info);
+        PictureHeader header;
+        header.stored = QSize(int(width), int(height));
+        FOrientation = OrientationOf(FReader);
+        header.orientation = FOrientation;
+        header.streams = true;
+        header.dataBytes = qint64(png_get_rowbytes(FReader.png, FReader.info)) * height;
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        if (!UpdateInfo(FReader))
+            throw PictureError::Damaged(FFileName, QStringLiteral("in its header"));
+        const QSize stored(int(png_get_image_width(FReader.png, FReader.info)),
+                           int(png_get_image_height(FReader.png, FReader.info)));
+        const bool alpha = png_get_channels(FReader.png, FReader.info) == 4;
+        const bool interlaced =
+            png_get_interlace_type(FReader.png, FReader.info) != PNG_INTERLACE_NONE;
+        SampledPicture sampled(stored, FOrientation, plan.gather,
+                               alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, FFileName);
+        if (!ReadSampledRows(FReader, sampled, stored.width(), interlaced))
+            throw PictureError::Damaged(FFileName, QStringLiteral("in its picture data"));
+        QImage picture = sampled.Upright();
+        const QSize size = picture.size();
+        return {std::move(picture), size, plan.gather.stretched, !plan.gather.part.isNull()};
+    }
+
+private:
+    QString FFileName;
+    // Closed after the reader that reads it.
+    PictureFile FFile;
+    Decompressor FReader;
+    Orientation FOrientation = Upright;
+};
+
 } // namespace
 
-DecodedPicture DecodePng(const QString& path, const QString& fileName, const PictureTarget& target)
+std::unique_ptr<PictureReader> MakePngReader()
 {
-    const PictureFile file = OpenPictureFile(path, fileName);
-
-    Decompressor reader;
-    if (!reader.png || !reader.info)
-        throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the PNG reader cannot be started"));
-    // libpng's messages are its own terms ("[31][1D][A0][05]: invalid chunk type"); the player
-    // learns where it failed.
-    if (!ReadHeader(reader, file.get())) {
-        if (!StartsWith(path, QByteArray("\x89PNG\r\n\x1a\n")))
-            throw PictureError::NotOfType(fileName, QStringLiteral("PNG"));
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-    }
-    const png_uint_32 width = png_get_image_width(reader.png, reader.info);
-    const png_uint_32 height = png_get_image_height(reader.png, reader.info);
-    // Inflating is what takes the time, and a tiny file can ask for any amount of it.
-    const qint64 data = qint64(png_get_rowbytes(reader.png, reader.info)) * height;
-    if (data > PictureLimits::MaxPngDataBytes)
-        throw PictureError::CannotRead(
-            fileName, QStringLiteral("the picture is too large: %1 x %2 pixels hold %3 KB of "
-                                     "picture data; at most %4 KB can be read.")
-                          .arg(width)
-                          .arg(height)
-                          .arg(data / 1'000)
-                          .arg(PictureLimits::MaxPngDataBytes / 1'000));
-    const Orientation orientation = OrientationOf(reader);
-    const QSize stored{int(width), int(height)};
-    const GatherPlan plan = PlanGathering(stored, orientation, target, fileName);
-    if (!UpdateInfo(reader))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-
-    const bool alpha = png_get_channels(reader.png, reader.info) == 4;
-    const bool interlaced = png_get_interlace_type(reader.png, reader.info) != PNG_INTERLACE_NONE;
-    SampledPicture sampled(stored, orientation, plan,
-                           alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, fileName);
-    if (!ReadSampledRows(reader, sampled, int(width), interlaced))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
-    QImage picture = sampled.Upright();
-    const QSize size = picture.size();
-    return {std::move(picture), size, plan.stretched, !plan.part.isNull()};
+    return std::make_unique<PngReader>();
 }
 
 } // namespace tavolux

@@ -4,7 +4,6 @@
 #include "imaging/core/PictureLimits.h"
 
 #include <QtEndian>
-#include <utility>
 
 namespace tavolux {
 
@@ -17,26 +16,18 @@ constexpr char PngSignature[] = "\x89PNG\r\n\x1A\n";
     throw PictureError::Damaged(fileName, QStringLiteral("in one of its images"));
 }
 
-// The chunks that one file may have walked, whichever of its images they belong to: an icon's
-// entries may all point at the same bytes, and each walk of them costs again.
-class ChunkBudget
+// The chunks that one file may have walked, whichever of its images they belong to, are charged
+// to the decode's budget: an icon's entries may all point at the same bytes, and each walk of them
+// costs again. reason has %L1 for the limit.
+void Charge(DecodeBudget& budget, const QString& reason, const QString& fileName)
 {
-public:
-    explicit ChunkBudget(QString reason) : FReason(std::move(reason)) {}
+    if (!budget.Charge(DecodeBudget::Work::Chunks))
+        throw PictureError::CannotRead(fileName,
+                                       reason.arg(DecodeBudget::Limit(DecodeBudget::Work::Chunks)));
+}
 
-    void Charge(const QString& fileName)
-    {
-        if (++FChunks > PictureLimits::MaxMetafileRecords)
-            throw PictureError::CannotRead(fileName,
-                                           FReason.arg(PictureLimits::MaxMetafileRecords));
-    }
-
-private:
-    QString FReason; // with %L1 for the limit
-    qint64 FChunks = 0;
-};
-
-void WalkPngChunks(QIODevice& device, qint64 end, const QString& fileName, ChunkBudget& budget)
+void WalkPngChunks(QIODevice& device, qint64 end, const QString& fileName, DecodeBudget& budget,
+                   const QString& reason)
 {
     while (device.pos() + 12 <= end) {
         char header[16];
@@ -46,7 +37,7 @@ void WalkPngChunks(QIODevice& device, qint64 end, const QString& fileName, Chunk
         const QByteArray type(header + 4, 4);
         if (length > end - device.pos() - 4)
             CutShort(fileName);
-        budget.Charge(fileName);
+        Charge(budget, reason, fileName);
         if (type == "IHDR" || type == "JHDR") {
             if (length < 8 || device.read(header, 8) != 8)
                 CutShort(fileName);
@@ -63,15 +54,15 @@ void WalkPngChunks(QIODevice& device, qint64 end, const QString& fileName, Chunk
 
 } // namespace
 
-void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName)
+void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName, DecodeBudget& budget)
 {
-    ChunkBudget budget(QStringLiteral("the file has more than %L1 chunks"));
-    WalkPngChunks(device, end, fileName, budget);
+    WalkPngChunks(device, end, fileName, budget,
+                  QStringLiteral("the file has more than %L1 chunks"));
 }
 
-void CheckIconImages(QIODevice& device, const QString& fileName)
+void CheckIconImages(QIODevice& device, const QString& fileName, DecodeBudget& budget)
 {
-    ChunkBudget budget(QStringLiteral("its images have more than %L1 chunks in all"));
+    const QString reason = QStringLiteral("its images have more than %L1 chunks in all");
     char directory[6];
     if (device.read(directory, 6) != 6)
         return; // Qt's reader says what is wrong
@@ -86,7 +77,7 @@ void CheckIconImages(QIODevice& device, const QString& fileName)
         if (!device.seek(offset) || device.read(signature, 8) != 8 ||
             QByteArray(signature, 8) != QByteArray(PngSignature, 8))
             continue;
-        WalkPngChunks(device, std::min(offset + size, device.size()), fileName, budget);
+        WalkPngChunks(device, std::min(offset + size, device.size()), fileName, budget, reason);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <limits>
+#include <optional>
 
 namespace tavolux {
 
@@ -106,41 +107,66 @@ QSize MngFrameSize(const QString& path)
 }
 
 // The headers inside MNG and icon files, which Qt's readers trust.
-void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const QString& fileName)
+void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const QString& fileName,
+                          DecodeBudget& budget)
 {
     QFile file(path);
     if ((format != "mng" && format != "ico") || !file.open(QIODevice::ReadOnly))
         return;
     if (format == "ico") {
-        CheckIconImages(file, fileName);
+        CheckIconImages(file, fileName, budget);
     } else if (file.seek(8)) {
-        CheckPngChunks(file, file.size(), fileName);
+        CheckPngChunks(file, file.size(), fileName, budget);
     }
 }
 
+class QtReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        PictureLimits::RaiseQtAllocationLimit();
+        FReader.setFileName(source.path);
+        FReader.setFormat(source.format);
+        FReader.setAutoDetectImageFormat(false);
+        FReader.setAutoTransform(true);
+        FQuiet.emplace();
+        if (!FReader.canRead())
+            throw PictureError::NotOfType(source.fileName, TypeName(source.format));
+        if (source.format == "ico" && !JumpToLargestIcon(FReader))
+            throw PictureError::Damaged(source.fileName, QStringLiteral("in its list of pictures"));
+        PictureHeader header;
+        header.stored = source.format == "mng" ? MngFrameSize(source.path) : FReader.size();
+        header.scales = true;
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        const QString& fileName = FSource.fileName;
+        CheckEmbeddedHeaders(FSource.path, FSource.format, fileName, plan.budget);
+        if (plan.gather.stretched)
+            FReader.setScaledSize(plan.gather.size);
+        QImage image;
+        if (!FReader.read(&image) || image.isNull())
+            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
+        const QSize size = image.size();
+        return {std::move(image), size, plan.gather.stretched, false};
+    }
+
+private:
+    PictureSource FSource;
+    QImageReader FReader;
+    std::optional<QuietReaders> FQuiet;
+};
+
 } // namespace
 
-QImage DecodeWithQt(const QString& path, const QByteArray& format, const QString& fileName)
+std::unique_ptr<PictureReader> MakeQtReader()
 {
-    PictureLimits::RaiseQtAllocationLimit();
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    const QuietReaders quiet;
-    if (!reader.canRead())
-        throw PictureError::NotOfType(fileName, TypeName(format));
-    if (format == "ico" && !JumpToLargestIcon(reader))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its list of pictures"));
-    const QSize declared = format == "mng" ? MngFrameSize(path) : reader.size();
-    if (declared.isValid())
-        PictureLimits::CheckDeclaredSize(declared.width(), declared.height(), fileName);
-    CheckEmbeddedHeaders(path, format, fileName);
-
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
-    PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
-    return image;
+    return std::make_unique<QtReader>();
 }
 
 } // namespace tavolux

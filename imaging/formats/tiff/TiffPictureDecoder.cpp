@@ -3,9 +3,8 @@
 #include "imaging/core/ExifOrientation.h"
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
-#include "platform/PictureFile.h"
+#include "imaging/core/PictureSourceFile.h"
 
-#include <QFile>
 #include <tiffio.h>
 
 #include <algorithm>
@@ -33,14 +32,61 @@ struct TiffCloser
 };
 using TiffFile = std::unique_ptr<TIFF, TiffCloser>;
 
-TiffFile Open(const QString& path, const QString& fileName)
+// libtiff reads through the program's own picture file, which is opened the platform's way (by a
+// name of any characters, at 64-bit positions).
+std::FILE* FileOf(thandle_t handle)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
-    const QByteArray start = file.read(4);
-    if (start != QByteArray("II*\0", 4) && start != QByteArray("MM\0*", 4) &&
-        start != QByteArray("II+\0", 4) && start != QByteArray("MM\0+", 4))
+    return static_cast<std::FILE*>(handle);
+}
+
+tmsize_t ReadFile(thandle_t handle, void* buffer, tmsize_t size)
+{
+    return tmsize_t(std::fread(buffer, 1, size_t(size), FileOf(handle)));
+}
+
+tmsize_t WriteNothing(thandle_t, void*, tmsize_t)
+{
+    return -1;
+}
+
+toff_t SeekFile(thandle_t handle, toff_t offset, int origin)
+{
+    if (!SeekPictureFile(FileOf(handle), qint64(offset), origin))
+        return toff_t(-1);
+    return toff_t(PictureFilePosition(FileOf(handle)));
+}
+
+// The file is closed by its owner, after libtiff.
+int KeepOpen(thandle_t)
+{
+    return 0;
+}
+
+toff_t FileSize(thandle_t handle)
+{
+    std::FILE* file = FileOf(handle);
+    const qint64 position = PictureFilePosition(file);
+    SeekPictureFile(file, 0, SEEK_END);
+    const qint64 size = PictureFilePosition(file);
+    SeekPictureFile(file, position, SEEK_SET);
+    return toff_t(size);
+}
+
+int MapNothing(thandle_t, void**, toff_t*)
+{
+    return 0;
+}
+
+void UnmapNothing(thandle_t, void*, toff_t) {}
+
+TiffFile Open(std::FILE* file, const QString& fileName)
+{
+    char start[4] = {};
+    if (std::fread(start, 1, 4, file) != 4 || !SeekPictureFile(file, 0, SEEK_SET))
+        throw PictureError::NotOfType(fileName, TypeName);
+    const QByteArray signature(start, 4);
+    if (signature != QByteArray("II*\0", 4) && signature != QByteArray("MM\0*", 4) &&
+        signature != QByteArray("II+\0", 4) && signature != QByteArray("MM\0+", 4))
         throw PictureError::NotOfType(fileName, TypeName);
 
     const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(
@@ -48,13 +94,10 @@ TiffFile Open(const QString& path, const QString& fileName)
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &Quiet, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), &Quiet, nullptr);
     // No single buffer needs more than a picture of the largest size at 64 bits a pixel.
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), PictureLimits::MaxPixels * 8);
-#ifdef _WIN32
-    // Windows' narrow names are in the system's code page, which cannot name every file.
-    TiffFile tiff(TIFFOpenWExt(reinterpret_cast<const wchar_t*>(path.utf16()), "r", options.get()));
-#else
-    TiffFile tiff(TIFFOpenExt(QFile::encodeName(path).constData(), "r", options.get()));
-#endif
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), PictureLimits::MaxBufferBytes);
+    TiffFile tiff(TIFFClientOpenExt("picture", "rm", file, &ReadFile, &WriteNothing, &SeekFile,
+                                    &KeepOpen, &FileSize, &MapNothing, &UnmapNothing,
+                                    options.get()));
     if (!tiff)
         throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
     return tiff;
@@ -95,15 +138,13 @@ public:
     }
 
     uint32_t BandRows() const { return FBandRows; }
-    // The band and, for tiles, the tile are allocated whole; a header that makes either larger
-    // than a picture of the largest size at 64 bits a pixel is refused before they are.
-    bool Valid() const
+    bool Valid() const { return FBandRows > 0 && (!FTiled || (FTileWidth > 0 && FTileBytes > 0)); }
+    // The band and, for tiles, the tile are allocated whole: the larger of the two is what the
+    // loader bounds before they are.
+    qint64 BufferBytes() const
     {
-        constexpr quint64 maxBufferBytes = PictureLimits::MaxPixels * 8;
         const quint64 band = quint64(FBandRows) * quint64(FLayout.rowBytes);
-        if (FBandRows == 0 || band > maxBufferBytes)
-            return false;
-        return !FTiled || (FTileWidth > 0 && FTileBytes > 0 && FTileBytes <= maxBufferBytes);
+        return qint64(std::min<quint64>(std::max(band, FTileBytes), quint64(1) << 62));
     }
 
     // Returns false when the data cannot be decoded.
@@ -241,8 +282,6 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
                    const QString& fileName)
 {
     BandReader reader(tiff, layout);
-    if (!reader.Valid())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
     const bool alpha = colours.alphaSample >= 0;
     QImage picture = PictureLimits::AllocatePicture(
         QSize(int(layout.width), int(layout.height)),
@@ -307,19 +346,41 @@ QImage ReadThroughRgba(TIFF* tiff, const Layout& layout, const QString& fileName
     return picture;
 }
 
-} // namespace
-
-QImage DecodeTiff(const QString& path, const QString& fileName)
+// libtiff's reader of one file: the header's tags are read and checked first, the samples only
+// once the loader has accepted the size and the buffers.
+class TiffReader final : public PictureReader
 {
-    const TiffFile file = Open(path, fileName);
-    TIFF* tiff = file.get();
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override;
+    DecodedPicture Decode(const DecodePlan& plan) override;
 
-    Layout layout{};
+private:
+    QString FFileName;
+    // Closed after libtiff, which reads it.
+    PictureFile FFile;
+    TiffFile FTiff;
+    Layout FLayout{};
+    Colours FColours{};
+    bool FAssociated = false;
+    bool FThroughRgba = false;
+    Orientation FOrientation = Upright;
+};
+
+PictureHeader TiffReader::ReadHeader(const PictureSource& source)
+{
+    const QString& fileName = source.fileName;
+    FFileName = fileName;
+    FFile = OpenSourceFile(source.path, fileName);
+    FTiff = Open(FFile.get(), fileName);
+    TIFF* tiff = FTiff.get();
+    Layout& layout = FLayout;
+
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &layout.width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &layout.height);
     if (layout.width == 0 || layout.height == 0)
         throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
-    PictureLimits::CheckDeclaredSize(layout.width, layout.height, fileName);
+    PictureHeader header;
+    header.stored = DeclaredSize(layout.width, layout.height);
 
     const auto compression = Field<uint16_t>(tiff, TIFFTAG_COMPRESSION);
     if (!TIFFIsCODECConfigured(compression)) {
@@ -331,7 +392,8 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
     layout.bits = Field<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
     layout.samples = Field<uint16_t>(tiff, TIFFTAG_SAMPLESPERPIXEL);
     layout.planar = Field<uint16_t>(tiff, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
-    const auto orientation = Field<uint16_t>(tiff, TIFFTAG_ORIENTATION);
+    FOrientation = Field<uint16_t>(tiff, TIFFTAG_ORIENTATION);
+    header.orientation = FOrientation;
     const auto format = Field<uint16_t>(tiff, TIFFTAG_SAMPLEFORMAT);
     uint16_t photometric = PHOTOMETRIC_MINISBLACK;
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
@@ -375,7 +437,8 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
         channels = 4;
         break;
     default:
-        return TurnUpright(ReadThroughRgba(tiff, layout, fileName), orientation);
+        FThroughRgba = true;
+        return header;
     }
     if (layout.samples < channels)
         throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
@@ -398,8 +461,30 @@ QImage DecodeTiff(const QString& path, const QString& fileName)
         if (colours.palette.empty())
             throw PictureError::Damaged(fileName, QStringLiteral("in its colour map"));
     }
-    const bool associated = hasAlpha && extras[0] == EXTRASAMPLE_ASSOCALPHA;
-    return TurnUpright(ReadSamples(tiff, layout, colours, associated, fileName), orientation);
+    FAssociated = hasAlpha && extras[0] == EXTRASAMPLE_ASSOCALPHA;
+    FColours = std::move(colours);
+    const BandReader bands(tiff, layout);
+    if (!bands.Valid())
+        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+    header.bufferBytes = bands.BufferBytes();
+    return header;
+}
+
+DecodedPicture TiffReader::Decode(const DecodePlan&)
+{
+    QImage picture = FThroughRgba
+                         ? ReadThroughRgba(FTiff.get(), FLayout, FFileName)
+                         : ReadSamples(FTiff.get(), FLayout, FColours, FAssociated, FFileName);
+    picture = TurnUpright(std::move(picture), FOrientation);
+    const QSize size = picture.size();
+    return {std::move(picture), size};
+}
+
+} // namespace
+
+std::unique_ptr<PictureReader> MakeTiffReader()
+{
+    return std::make_unique<TiffReader>();
 }
 
 } // namespace tavolux

@@ -1,4 +1,4 @@
-#include "imaging/formats/jpeg/DecoderBudgets.h"
+#include "imaging/formats/jpeg/JpegBudget.h"
 
 #include "imaging/core/PictureLimits.h"
 
@@ -22,43 +22,50 @@ const char* const BudgetMessages[] = {
     nullptr,
 };
 
+// The library's progress monitor first, so that its pointer to it leads here.
+struct ScanCounter
+{
+    jpeg_progress_mgr progress;
+    DecodeBudget* budget;
+    int counted;
+};
+
 // Called by libjpeg between its passes, also for every scan that it reads.
 void CountScans(j_common_ptr common)
 {
     if (!common->is_decompressor)
         return;
     const auto* jpeg = reinterpret_cast<j_decompress_ptr>(common);
-    if (jpeg->input_scan_number > PictureLimits::MaxJpegScans) {
+    auto* counter = reinterpret_cast<ScanCounter*>(common->progress);
+    if (jpeg->input_scan_number <= counter->counted)
+        return;
+    const int scans = jpeg->input_scan_number - counter->counted;
+    counter->counted = jpeg->input_scan_number;
+    if (!counter->budget->Charge(DecodeBudget::Work::Scans, scans)) {
         common->err->msg_code = TooManyScans;
-        common->err->msg_parm.i[0] = PictureLimits::MaxJpegScans;
+        common->err->msg_parm.i[0] = int(DecodeBudget::Limit(DecodeBudget::Work::Scans));
         common->err->error_exit(common);
     }
 }
 
 } // namespace
 
-void ApplyJpegBudget(j_decompress_ptr jpeg)
+void ApplyJpegLimits(j_decompress_ptr jpeg)
 {
     jpeg->mem->max_memory_to_use = PictureLimits::MaxJpegMemoryBytes;
     jpeg->err->addon_message_table = BudgetMessages;
     jpeg->err->first_addon_message = FirstBudgetMessage;
     jpeg->err->last_addon_message = LastBudgetMessage;
-    auto* progress = static_cast<jpeg_progress_mgr*>(jpeg->mem->alloc_small(
-        reinterpret_cast<j_common_ptr>(jpeg), JPOOL_PERMANENT, sizeof(jpeg_progress_mgr)));
-    *progress = {};
-    progress->progress_monitor = &CountScans;
-    jpeg->progress = progress;
 }
 
-void ApplyPngBudget(png_structp png)
+void ChargeJpegScans(j_decompress_ptr jpeg, DecodeBudget& budget)
 {
-    png_set_chunk_malloc_max(png, PictureLimits::MaxPngChunkBytes);
-    png_set_chunk_cache_max(png, 128);
-    // libpng reads a text, profile or metadata chunk whole, whatever length it claims, before it
-    // checks anything; the picture needs none of them, so they are skipped unread. eXIf is read:
-    // it holds the orientation, and the chunk limit above bounds it.
-    static constexpr png_byte unread[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0pCAL\0sCAL";
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unread, 7);
+    auto* counter = static_cast<ScanCounter*>(jpeg->mem->alloc_small(
+        reinterpret_cast<j_common_ptr>(jpeg), JPOOL_PERMANENT, sizeof(ScanCounter)));
+    *counter = {};
+    counter->progress.progress_monitor = &CountScans;
+    counter->budget = &budget;
+    jpeg->progress = &counter->progress;
 }
 
 } // namespace tavolux
