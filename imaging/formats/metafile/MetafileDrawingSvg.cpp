@@ -5,6 +5,7 @@
 #include "imaging/formats/magick/MagickPictureDecoder.h"
 #include "imaging/formats/metafile/EmfConverterInput.h"
 #include "imaging/formats/metafile/MetafileSvg.h"
+#include "platform/ChildProcessLimits.h"
 
 #include <QFile>
 #include <QPainter>
@@ -12,7 +13,6 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <limits>
-#include <sys/resource.h>
 
 namespace tavolux {
 
@@ -21,11 +21,7 @@ namespace {
 // Runs in the converter's child process, before it starts: bounds on what it may write and use.
 void LimitConverter()
 {
-    const rlimit fileSize{PictureLimits::ConverterOutputBytes, PictureLimits::ConverterOutputBytes};
-    setrlimit(RLIMIT_FSIZE, &fileSize);
-    constexpr rlim_t memory = 2048ULL * 1024 * 1024;
-    const rlimit addressSpace{memory, memory};
-    setrlimit(RLIMIT_AS, &addressSpace);
+    LimitChildProcess(PictureLimits::ConverterOutputBytes, 2048LL * 1024 * 1024);
 }
 
 // The converter reads the prepared copy, never the file itself.
