@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/BoardGeometry.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -7,8 +9,9 @@
 
 namespace tavolux {
 
-// The side of the board's picture, which a loaded picture is scaled and cropped to.
-inline constexpr int BoardPictureSide = 280;
+// The side of the board's picture, which a loaded picture is scaled and cropped to: the board's
+// cells side by side, 280 pixels.
+inline constexpr int BoardPictureSide = BoardSide * CellSize;
 
 // The size that a width x height picture is stretched to, so that its shorter side is 280
 // pixels. Portrait: (height *
