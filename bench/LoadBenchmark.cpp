@@ -19,8 +19,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -58,7 +60,25 @@ public:
         Form.show();
         QCoreApplication::processEvents();
     }
-    void Load(const QString& path) { Form.LoadPictureFile(path); }
+    // Loads as Load Image does, waiting for the picture. Returns the message that the window
+    // showed for a refused file, which is read and closed here, or an empty text.
+    QString Load(const QString& path)
+    {
+        QString message;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        closer.start();
+        Form.LoadPictureFile(path);
+        while (Form.PictureLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return message;
+    }
 
 private:
     TForm1 Form;
@@ -108,14 +128,11 @@ int PeakMemory(const QString& path, bool afterALoad)
     if (!bench::ResetPeakResident())
         return 1;
     const long before = bench::ResidentKilobytes();
-    QString outcome = QStringLiteral("loaded");
     QElapsedTimer clock;
     clock.start();
-    try {
-        window.Load(path.section(u'|', 0, 0));
-    } catch (const std::exception& error) {
-        outcome = QString::fromUtf8(error.what());
-    }
+    QString outcome = window.Load(path.section(u'|', 0, 0));
+    if (outcome.isEmpty())
+        outcome = QStringLiteral("loaded");
     const double ms = clock.nsecsElapsed() / 1e6;
     const long peak = bench::PeakResidentKilobytes();
     std::printf("  %-32s %8.1f ms  peak +%6.1f MB  %s\n",

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace tavolux {
 
 // Where a tile's control stands, in pixels from the top-left corner of the board.
@@ -23,15 +21,16 @@ public:
     virtual void PlaceTile(int tile, int left, int top) = 0;
     virtual TilePosition PositionOfTile(int tile) const = 0;
     virtual void ShowGapTile(bool visible) = 0;
-    virtual void ShowStepsText(const std::string& text) = 0;
-    virtual void ShowClockText(const std::string& text) = 0;
+    // The status bar's two counts; the window words them in the player's language.
+    virtual void ShowSteps(int steps) = 0;
+    virtual void ShowClock(int seconds) = 0;
     // While on, each tick of the slide timer calls PuzzleBoard::Move.
     virtual void SwitchSlideTimer(bool on) = 0;
     // While on, each tick calls PuzzleBoard::Timer2Timer. Switching on a running timer does not
     // restart its period.
     virtual void SwitchClockTimer(bool on) = 0;
-    // Modal: returns when the player has closed the message.
-    virtual void ShowMessage(const std::string& text) = 0;
+    // The congratulation on a solved board. Modal: returns when the player has closed it.
+    virtual void ShowWinMessage() = 0;
 };
 
 } // namespace tavolux

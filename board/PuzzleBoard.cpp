@@ -1,10 +1,7 @@
 #include "board/PuzzleBoard.h"
 
-#include "board/StatusTexts.h"
-
 #include <algorithm>
 #include <cstdlib>
-#include <string>
 #include <utility>
 
 namespace tavolux {
@@ -45,12 +42,12 @@ PuzzleBoard::PuzzleBoard(BoardView& view, RandomSource& random) : View(view), Ra
 
 void PuzzleBoard::ShowSteps()
 {
-    View.ShowStepsText(StepsText(Game.StepCount));
+    View.ShowSteps(Game.StepCount);
 }
 
 void PuzzleBoard::ShowClock()
 {
-    View.ShowClockText(ClockText(Game.ElapsedSeconds));
+    View.ShowClock(Game.ElapsedSeconds);
 }
 
 void PuzzleBoard::ResetBoard()
@@ -155,7 +152,7 @@ void PuzzleBoard::Move()
         Game.BoardLocked = true;
         View.SwitchClockTimer(false);
         ShowClock();
-        View.ShowMessage(std::string(WinMessage));
+        View.ShowWinMessage();
         return;
     }
     PlayWaitingMoves();

@@ -1,5 +1,7 @@
 #include "platform/ReadingOrderAccessible.h"
 
+#include "platform/AssistivePixels.h"
+
 #include <QFocusFrame>
 
 #include <algorithm>
@@ -7,7 +9,7 @@
 namespace tavolux {
 
 TReadingOrderAccessible::TReadingOrderAccessible(QWidget* widget, QAccessible::Role role)
-    : QAccessibleWidget(widget, role)
+    : TScreenPixelsAccessible(widget, role)
 {}
 
 QList<QWidget*> TReadingOrderAccessible::ChildWidgets() const
@@ -24,7 +26,8 @@ QList<QWidget*> TReadingOrderAccessible::ChildWidgets() const
     const auto place = [](QWidget* child) {
         const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
         const QRect seen = iface ? iface->rect() : QRect();
-        const QPoint topLeft = seen.isNull() ? child->mapToGlobal(QPoint()) : seen.topLeft();
+        const QPoint topLeft =
+            seen.isNull() ? AssistivePoint(child->mapToGlobal(QPoint()), *child) : seen.topLeft();
         return std::pair(topLeft.y(), topLeft.x());
     };
     std::stable_sort(children.begin(), children.end(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "platform/ScreenPixelsAccessible.h"
 
 namespace tavolux {
 
@@ -8,7 +8,7 @@ namespace tavolux {
 // top to bottom, and left to right where they start on the same line, as assistive technology
 // sees them. The order in which the window was put together then does not matter to a screen
 // reader.
-class TReadingOrderAccessible : public QAccessibleWidget
+class TReadingOrderAccessible : public TScreenPixelsAccessible
 {
 public:
     TReadingOrderAccessible(QWidget* widget, QAccessible::Role role);

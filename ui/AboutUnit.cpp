@@ -1,12 +1,16 @@
 #include "ui/AboutUnit.h"
 
 #include "platform/CompositorSizes.h"
+#include "ui/AboutCredit.h"
 #include "ui/FrameCentring.h"
 #include "ui_AboutUnit.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace tavolux {
 
@@ -16,14 +20,46 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    AllowCompositorSizes(*this);
     ui->Version->setText(ui->Version->text().arg(QLatin1String(TAVOLUX_VERSION)));
     ui->Label4->setText(ui->Label4->text().arg(QLatin1String(HomePageAddress)));
+    ui->Label1->setText(AboutCredit());
+    FitLinesToTexts();
+    AllowCompositorSizes(*this);
     connect(ui->Label4, &TLinkLabel::OnClick, this, &TAboutBox::Label4Click);
     connect(ui->OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TAboutBox::~TAboutBox() = default;
+
+// The panel is laid out for the English texts. A line whose translation is wider than its label
+// wraps onto more lines, and a line whose font is taller than the label (the Japanese and Chinese
+// fonts are) takes its font's height; the lines below it move down by what it grew, and the panel
+// and the box grow with them: the box keeps its width and every text stays whole.
+void TAboutBox::FitLinesToTexts()
+{
+    QList<QLabel*> lines = ui->Panel1->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::ranges::stable_sort(lines, {}, [](const QLabel* line) { return line->y(); });
+    int grown = 0;
+    for (QLabel* line : lines) {
+        line->move(line->x(), line->y() + grown);
+        if (line->text().isEmpty())
+            continue;
+        if (!line->wordWrap() &&
+            line->fontMetrics().horizontalAdvance(line->text()) > line->contentsRect().width())
+            line->setWordWrap(true);
+        const int needed =
+            line->wordWrap() ? line->heightForWidth(line->width()) : line->sizeHint().height();
+        if (needed > line->height()) {
+            grown += needed - line->height();
+            line->resize(line->width(), needed);
+        }
+    }
+    if (grown == 0)
+        return;
+    ui->Panel1->resize(ui->Panel1->width(), ui->Panel1->height() + grown);
+    ui->OKButton->move(ui->OKButton->x(), ui->OKButton->y() + grown);
+    setFixedSize(width(), height() + grown);
+}
 
 int TAboutBox::ExecOnScreenOf(const QWidget& window)
 {

@@ -37,6 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FitLinesToTexts();
+
     std::unique_ptr<Ui::TAboutBox> ui;
     // Placing the box by program keeps QDialog from centring it again on later showings: it comes
     // back where it was closed.

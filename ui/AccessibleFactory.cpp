@@ -3,12 +3,15 @@
 #include "platform/Announcer.h"
 #include "platform/Panel.h"
 #include "platform/PanelAccessible.h"
+#include "platform/ScreenPixelsAccessible.h"
 #include "ui/LinkLabel.h"
 #include "ui/LinkLabelAccessible.h"
 #include "ui/ListBox.h"
 #include "ui/ListBoxAccessible.h"
 #include "ui/TileAccessible.h"
 #include "ui/ToolBar.h"
+#include "ui/ToolButton.h"
+#include "ui/ToolButtonAccessible.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -24,11 +27,13 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
         return new TReadingOrderAccessible(widget, QAccessible::Window);
     if (className == QLatin1String("tavolux::TToolBar"))
         return new TReadingOrderAccessible(widget, QAccessible::ToolBar);
+    if (className == QLatin1String("tavolux::TToolButton"))
+        return new TToolButtonAccessible(static_cast<TToolButton*>(widget));
     // The gaps between the tool buttons.
     if (className == QLatin1String("QWidget") && qobject_cast<TToolBar*>(widget->parentWidget()))
-        return new QAccessibleWidget(widget, QAccessible::Separator);
+        return new TScreenPixelsAccessible(widget, QAccessible::Separator);
     if (className == QLatin1String("tavolux::TImage"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new TScreenPixelsAccessible(widget, QAccessible::Graphic);
     if (className == QLatin1String("tavolux::TLinkLabel"))
         return new TLinkLabelAccessible(static_cast<TLinkLabel*>(widget));
     if (className == QLatin1String("tavolux::TPaneles")) {
@@ -39,9 +44,11 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
     }
     if (className == QLatin1String("tavolux::TListBox"))
         return new TListBoxAccessible(static_cast<TListBox*>(widget));
-    // The announcer's notices.
+    // The announcer, and its notices.
+    if (className == QLatin1String("tavolux::TAnnouncer"))
+        return new TScreenPixelsAccessible(widget, QAccessible::Client);
     if (className == QLatin1String("QWidget") && qobject_cast<TAnnouncer*>(widget->parentWidget()))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new TScreenPixelsAccessible(widget, QAccessible::Notification);
     if (className == QLatin1String("tavolux::TStatusBar"))
         return new TReadingOrderAccessible(widget, QAccessible::StatusBar);
     if (className == QLatin1String("tavolux::TPanel"))

@@ -20,12 +20,17 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 
 void TApplication::InstallTranslations(const QLocale& locale)
 {
-    if (QtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    removeTranslator(&ProgramTexts);
+    removeTranslator(&QtTexts);
+    // Qt's texts follow the program's language, never the desktop's alone: a language the
+    // program has no catalogue for stays English throughout, buttons and dialogs included.
+    if (!ProgramTexts.load(locale, QStringLiteral("tavolux"), QStringLiteral("_"),
+                           QStringLiteral(":/i18n")))
+        return;
+    installTranslator(&ProgramTexts);
+    if (QtTexts.load(QLocale(ProgramTexts.language()), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&QtTexts);
-    if (ProgramTexts.load(locale, QStringLiteral("tavolux"), QStringLiteral("_"),
-                          QStringLiteral(":/i18n")))
-        installTranslator(&ProgramTexts);
 }
 
 void TApplication::ShowException(const std::exception& error)

@@ -25,10 +25,12 @@ public:
     // The last resort for an exception that a handler failed to catch.
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
-    // Qt's own texts (dialogs, message boxes) and the program's, in the desktop's language; with
-    // an English or unknown language neither catalogue loads and every text stays as written.
+    // The program's texts and Qt's own (dialogs, message boxes) in the locale's language, in
+    // place of any installed before; with English or a language the program has no catalogue
+    // for, neither loads and every text stays as written. Windows made afterwards show it.
     void InstallTranslations(const QLocale& locale);
+
+private:
     static void ShowMessage(const QString& message);
 
     QTranslator QtTexts;

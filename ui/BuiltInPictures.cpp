@@ -36,7 +36,10 @@ void LoadStore(const QString& path, int count, int density, TImageList& store)
     const qint64 imageBytes = qint64{BytesPerPixel} * size.width() * size.height();
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
         resource.size() != imageBytes * count)
-        throw std::runtime_error("The built-in pictures are missing or damaged.");
+        throw std::runtime_error(QCoreApplication::translate("tavolux::BuiltInPictures",
+                                                             "The built-in pictures are missing "
+                                                             "or damaged.")
+                                     .toStdString());
     for (int i = 0; i < count; ++i) {
         QImage image(resource.data() + imageBytes * i, size.width(), size.height(),
                      BytesPerPixel * size.width(), QImage::Format_RGB888);

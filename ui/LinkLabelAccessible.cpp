@@ -5,7 +5,7 @@
 namespace tavolux {
 
 TLinkLabelAccessible::TLinkLabelAccessible(TLinkLabel* label)
-    : QAccessibleWidget(label, QAccessible::Link)
+    : TScreenPixelsAccessible(label, QAccessible::Link)
 {}
 
 QString TLinkLabelAccessible::text(QAccessible::Text t) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "platform/ScreenPixelsAccessible.h"
 
 namespace tavolux {
 
@@ -8,7 +8,7 @@ class TLinkLabel;
 
 // A link label as assistive technology meets it: a link named by its text, whose press action
 // follows it.
-class TLinkLabelAccessible : public QAccessibleWidget
+class TLinkLabelAccessible : public TScreenPixelsAccessible
 {
 public:
     explicit TLinkLabelAccessible(TLinkLabel* label);

@@ -1,11 +1,13 @@
 #include "ui/ListBoxAccessible.h"
 
+#include "platform/AssistivePixels.h"
 #include "ui/ListBox.h"
 #include "ui/ListItemAccessible.h"
 
 namespace tavolux {
 
-TListBoxAccessible::TListBoxAccessible(TListBox* list) : QAccessibleWidget(list, QAccessible::List)
+TListBoxAccessible::TListBoxAccessible(TListBox* list)
+    : TScreenPixelsAccessible(list, QAccessible::List)
 {}
 
 TListBoxAccessible::~TListBoxAccessible()
@@ -44,7 +46,8 @@ int TListBoxAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* TListBoxAccessible::childAt(int x, int y) const
 {
-    const QPoint inViewport = List()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QPoint inViewport =
+        List()->viewport()->mapFromGlobal(DeviceIndependentPoint({x, y}, *List()));
     const QListWidgetItem* item = List()->itemAt(inViewport);
     return item ? child(List()->row(item)) : nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "platform/ScreenPixelsAccessible.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ class TListBox;
 // The picture list as assistive technology meets it: a list of its rows (TListItemAccessible).
 // When the list has the focus, its current row holds it in the list's place: one object at a
 // time has the focus.
-class TListBoxAccessible : public QAccessibleWidget
+class TListBoxAccessible : public TScreenPixelsAccessible
 {
 public:
     explicit TListBoxAccessible(TListBox* list);

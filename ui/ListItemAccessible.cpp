@@ -1,5 +1,6 @@
 #include "ui/ListItemAccessible.h"
 
+#include "platform/AssistivePixels.h"
 #include "ui/ListBox.h"
 
 namespace tavolux {
@@ -61,7 +62,8 @@ QRect TListItemAccessible::rect() const
     if (!isValid())
         return {};
     const QRect inViewport = List->visualItemRect(List->item(Row));
-    return {List->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size()};
+    return AssistiveRect({List->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size()},
+                         *List);
 }
 
 QAccessible::Role TListItemAccessible::role() const

@@ -16,9 +16,9 @@ std::optional<QSize> ScaledPictureSize(int width, int height)
 std::optional<QSize> ScaledPictureSizeFor(int width, int height, int side)
 {
     if (width == 0 && height == 0)
-        throw PictureError("Invalid floating point operation");
+        throw PictureError(PictureError::tr("Invalid floating point operation"));
     if (width == 0 || height == 0)
-        throw PictureError("Floating point division by zero");
+        throw PictureError(PictureError::tr("Floating point division by zero"));
 
     constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
     if (width < height) {

@@ -1,6 +1,7 @@
 #include "ui/TileAccessible.h"
 
 #include "board/BoardGeometry.h"
+#include "platform/AssistivePixels.h"
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,8 @@
 namespace tavolux {
 
 TTileAccessible::TTileAccessible(QWidget* tileControl, TForm1& form, int tile)
-    : QAccessibleWidget(tileControl,
-                        tile == GapTile ? QAccessible::StaticText : QAccessible::Button),
+    : TScreenPixelsAccessible(tileControl,
+                              tile == GapTile ? QAccessible::StaticText : QAccessible::Button),
       Form(form), Tile(tile)
 {}
 
@@ -52,11 +53,11 @@ QAccessible::State TTileAccessible::state() const
 QRect TTileAccessible::rect() const
 {
     if (!StandsForTheGap())
-        return QAccessibleWidget::rect();
+        return TScreenPixelsAccessible::rect();
     const int cell = Form.GapCell();
     const QPoint topLeft =
         widget()->parentWidget()->mapToGlobal(QPoint(CellLeft(cell), CellTop(cell)));
-    return {topLeft, QSize(CellSize, CellSize)};
+    return AssistiveRect({topLeft, QSize(CellSize, CellSize)}, *widget());
 }
 
 QStringList TTileAccessible::actionNames() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "platform/ScreenPixelsAccessible.h"
 
 namespace tavolux {
 
@@ -11,7 +11,7 @@ class TForm1;
 // so it is a label: while it is shown, "Tile 16, row 4, column 4"; while a game hides it, the
 // empty cell wherever the gap is ("Empty, row 2, column 3"), so that no hidden tile claims a
 // cell that another tile shows.
-class TTileAccessible : public QAccessibleWidget
+class TTileAccessible : public TScreenPixelsAccessible
 {
 public:
     TTileAccessible(QWidget* tileControl, TForm1& form, int tile);

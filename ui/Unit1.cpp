@@ -1,21 +1,16 @@
 #include "ui/Unit1.h"
 
 #include "board/GapNeighbour.h"
-#include "board/StatusTexts.h"
 #include "components/Paneles.h"
-#include "imaging/core/PictureError.h"
-#include "imaging/core/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "platform/CompositorSizes.h"
 #include "ui/AboutUnit.h"
 #include "ui/Application.h"
 #include "ui/BuiltInPictures.h"
-#include "ui/BusyCursor.h"
 #include "ui/FrameCentring.h"
 #include "ui/ListBox.h"
-#include "ui/LoadGeometry.h"
 #include "ui/OpenPictureDialog.h"
-#include "ui/ResizeBitmap.h"
+#include "ui/PictureLoadTask.h"
 #include "ui/ToolButton.h"
 #include "ui_Unit1.h"
 
@@ -38,8 +33,9 @@ namespace tavolux {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new QTimer(this)),
       Timer2(new QTimer(this)), BoardFocusFrame(new QFocusFrame(this)),
-      OpenPictureDialog1(new TOpenPictureDialog(this)), ImageList1({CellSize, CellSize}),
-      ImageList2({PreviewSide, PreviewSide}), HighDensityTiles({2 * CellSize, 2 * CellSize}),
+      OpenPictureDialog1(new TOpenPictureDialog(this)), PictureLoad(new PictureLoadTask(this)),
+      ImageList1({CellSize, CellSize}), ImageList2({PreviewSide, PreviewSide}),
+      HighDensityTiles({2 * CellSize, 2 * CellSize}),
       HighDensityPreviews({2 * PreviewSide, 2 * PreviewSide}), FBoard(*this, Random)
 {
     ui->setupUi(this);
@@ -62,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
     Timer2->setInterval(ClockTimerPeriod);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Move);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(PictureLoad, &PictureLoadTask::Finished, this, &TForm1::ShowLoadedPicture);
 
     connect(ui->ToolButton1, &TToolButton::clicked, this, &TForm1::ToolButton1Click);
     connect(ui->ToolButton3, &TToolButton::clicked, this, &TForm1::ToolButton3Click);
@@ -76,7 +73,7 @@ TForm1::TForm1(QWidget* parent)
     ui->Panel5->installEventFilter(this);
     // The clock shows nothing until the first game; a screen reader reads it standing at 0, as
     // it does, rather than an empty label. The caption speaks for itself once it is shown.
-    ui->Panel8->setAccessibleName(ClockCaption(QString::number(0)));
+    ui->Panel8->setAccessibleName(ClockCaption(0));
 
     LoadBuiltInPictures(ImageList1, ImageList2);
     LoadBuiltInPictures(HighDensityTiles, HighDensityPreviews, 2);
@@ -140,14 +137,11 @@ int TForm1::CellOfTile(int tile) const
     return BoardSide * row + column + 1;
 }
 
-// The board words its texts in English with the count at the end; the window shows them in the
-// player's language.
-void TForm1::ShowStepsText(const std::string& text)
+void TForm1::ShowSteps(int steps)
 {
-    const QString count = QString::fromStdString(text.substr(StepsPrefix.size()));
-    ui->Panel7->setCaption(tr("Steps = %1").arg(count));
+    ui->Panel7->setCaption(tr("Steps = %1").arg(steps));
     // The count goes up only when a move is committed, and is shown right then.
-    if (FBoard.State().StepCount > 0) {
+    if (steps > 0) {
         const int tile = FBoard.State().SlideTile;
         QAccessibleEvent renamed(&TileControl(tile), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
@@ -155,16 +149,14 @@ void TForm1::ShowStepsText(const std::string& text)
     }
 }
 
-void TForm1::ShowClockText(const std::string& text)
+void TForm1::ShowClock(int seconds)
 {
-    const std::string seconds =
-        text.substr(ClockPrefix.size(), text.size() - ClockPrefix.size() - ClockSuffix.size());
-    ui->Panel8->setCaption(ClockCaption(QString::fromStdString(seconds)));
+    ui->Panel8->setCaption(ClockCaption(seconds));
     if (!ui->Panel8->accessibleName().isEmpty())
         ui->Panel8->setAccessibleName({});
 }
 
-QString TForm1::ClockCaption(const QString& seconds)
+QString TForm1::ClockCaption(int seconds)
 {
     return tr("Time: %1 sec").arg(seconds);
 }
@@ -185,11 +177,9 @@ void TForm1::SwitchClockTimer(bool on)
         Timer2->start();
 }
 
-void TForm1::ShowMessage(const std::string& text)
+void TForm1::ShowWinMessage()
 {
-    // The board's one message is the congratulation.
-    const QString message =
-        text == WinMessage ? tr("   Congratulations! You won!   ") : QString::fromStdString(text);
+    const QString message = tr("   Congratulations! You won!   ");
     // Without a parent the box is centred on the screen rather than on the window.
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), message,
                     QMessageBox::Ok);
@@ -269,35 +259,36 @@ bool TForm1::Panel5KeyDown(int key)
     // The gap tile is hidden exactly while a game runs.
     if (!TileControl(GapTile).isHidden())
         Announce(tr("No game is running. New Game starts one."));
-    else if (!FBoard.MoveTileBesideGap(side))
+    else if (PictureLoading() || !FBoard.MoveTileBesideGap(side))
         Announce(nothingMoves);
     return true;
 }
 
+QString TForm1::FileToDrop(const QMimeData* data) const
+{
+    return PictureLoading() ? QString() : DraggedFile(data);
+}
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!DraggedFile(event->mimeData()).isEmpty())
+    if (!FileToDrop(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!DraggedFile(event->mimeData()).isEmpty())
+    if (!FileToDrop(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 // A dropped file takes the road of a file chosen in the Load Image dialog, errors and all.
 void TForm1::dropEvent(QDropEvent* event)
 {
-    const QString file = DraggedFile(event->mimeData());
+    const QString file = FileToDrop(event->mimeData());
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    try {
-        LoadPictureFile(file);
-    } catch (const std::exception& error) {
-        TApplication::ShowException(error);
-    }
+    LoadPictureFile(file);
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -355,7 +346,7 @@ const TImageList& TForm1::ScreenPreviews() const
 
 void TForm1::ListBox1Click()
 {
-    if (ui->ListBox1->ItemIndex() < 0)
+    if (ui->ListBox1->ItemIndex() < 0 || PictureLoading())
         return;
     FBoard.ChangePicture([this] { ShowBuiltInPicture(); });
 }
@@ -381,7 +372,8 @@ void TForm1::ListBox1DrawItem(TListBox& control, int index, const QRect& rect, Q
 
 void TForm1::Paneles1Click(int tile)
 {
-    FBoard.Paneles1Click(tile);
+    if (!PictureLoading())
+        FBoard.Paneles1Click(tile);
 }
 
 void TForm1::PressTile(int tile)
@@ -401,62 +393,49 @@ void TForm1::Move()
 
 void TForm1::ToolButton1Click()
 {
+    if (PictureLoading())
+        return;
     FBoard.ToolButton1Click();
     ui->Panel5->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ToolButton3Click()
 {
-    FBoard.ToolButton3Click();
+    if (!PictureLoading())
+        FBoard.ToolButton3Click();
 }
 
 void TForm1::ToolButton5Click()
 {
-    try {
-        if (OpenPictureDialog1->Execute(this))
-            LoadPictureFile(OpenPictureDialog1->FileName());
-    } catch (const std::exception& error) {
-        TApplication::ShowException(error);
-    }
+    if (!PictureLoading() && OpenPictureDialog1->Execute(this))
+        LoadPictureFile(OpenPictureDialog1->FileName());
 }
 
 void TForm1::LoadPictureFile(const QString& fileName)
 {
-    const BusyCursor busy;
     // The board at the resolution of the window's screen: whole device pixels per cell, so that
     // the tiles meet without seams also at fractional device pixel ratios.
     const int cell = qCeil(CellSize * devicePixelRatioF() - 0.001);
-    const int side = BoardSide * cell;
-    bool scaled = false;
-    {
-        // The streamed formats are stretched while they are read, so the scaling below finds
-        // them done; a strip too long to stretch comes as just its square, which the crop below
-        // takes whole. The other formats come whole.
-        const DecodedPicture picture = DecodePicture(
-            fileName,
-            {[side](int width, int height) { return ScaledPictureSizeFor(width, height, side); },
-             false, [side](QSize whole) { return SquareCropRect(whole, side); }});
-        scaled = picture.stretched || picture.cropped;
-        WorkBitmap->SetSizeAndDraw(picture.size, picture.image);
-        if (!WorkBitmap->Empty() && WorkBitmap->Image().isNull())
-            throw PictureError("There is not enough memory for this picture.");
-    }
+    PictureLoad->Start(fileName, BoardSide * cell, WorkBitmap->Image());
+}
 
-    // A picture too large to scale goes on at its own size.
-    if (!scaled)
-        if (const std::optional<QSize> size =
-                ScaledPictureSizeFor(WorkBitmap->Width(), WorkBitmap->Height(), side))
-            ResizeBitmap(*WorkBitmap, size->width(), size->height());
+bool TForm1::PictureLoading() const
+{
+    return PictureLoad->Running();
+}
+
+void TForm1::ShowLoadedPicture()
+{
+    try {
+        WorkBitmap->Assign(PictureLoad->Square());
+    } catch (const std::exception& error) {
+        TApplication::ShowException(error);
+        return;
+    }
     TBitmap& preview = ui->Image1->Picture();
     ui->Image1->Clear();
     preview.Assign(WorkBitmap.get());
-
-    const QRect square = SquareCropRect({WorkBitmap->Width(), WorkBitmap->Height()}, side);
-    WorkBitmap->SetSize(side, side);
-    WorkBitmap->Canvas().CopyRect(QRect(0, 0, side, side), preview.Canvas(), square);
-    ui->Image1->Clear();
-    preview.Assign(WorkBitmap.get());
-
+    const int cell = WorkBitmap->Width() / BoardSide;
     FBoard.ChangePicture([this, cell] { CutLoadedPicture(cell); });
 }
 

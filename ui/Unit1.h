@@ -13,6 +13,7 @@
 #include <vector>
 
 class QFocusFrame;
+class QMimeData;
 class QTimer;
 
 namespace Ui {
@@ -26,6 +27,7 @@ class TBitmap;
 class TListBox;
 class TOpenPictureDialog;
 class TPaneles;
+class PictureLoadTask;
 
 // The main window: tool bar, picture pane, board and status bar. It is the board's view and
 // forwards the player's commands and the timer ticks to the puzzle logic.
@@ -57,11 +59,11 @@ public:
     void PlaceTile(int tile, int left, int top) override;
     TilePosition PositionOfTile(int tile) const override;
     void ShowGapTile(bool visible) override;
-    void ShowStepsText(const std::string& text) override;
-    void ShowClockText(const std::string& text) override;
+    void ShowSteps(int steps) override;
+    void ShowClock(int seconds) override;
     void SwitchSlideTimer(bool on) override;
     void SwitchClockTimer(bool on) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowWinMessage() override;
 
     void FormShow();
     void Paneles1Click(int tile);
@@ -74,12 +76,18 @@ public:
     void Move();
     void ToolButton1Click();
     void ToolButton3Click();
-    // Load Image: shows the dialog and loads the file chosen; an error that ends the load is
-    // shown to the player here.
+    // Load Image: shows the dialog and loads the file chosen. Not while a load runs.
     void ToolButton5Click();
-    // Load Image after the dialog: the file's picture scaled, cropped and cut onto the board.
-    // Throws PictureError, with nothing on the board changed, when the file cannot be loaded.
+    // Load Image after the dialog: starts decoding the file on a worker thread and returns. The
+    // window goes on meanwhile, the clock and a slide under way with it, but the player's input
+    // to the game (tiles, arrow keys, the picture list, New Game, Restore Image, Load Image,
+    // drops) is passed over, not kept, until the picture arrives. Then it is scaled, cropped and
+    // cut onto the board; or the reason why the file cannot be loaded is shown, with nothing on
+    // the board changed.
     void LoadPictureFile(const QString& fileName);
+    // From LoadPictureFile until the decode's outcome reaches the window, which then puts the
+    // picture on the board or shows the reason.
+    bool PictureLoading() const;
     void ToolButton7Click();
     void ToolButton9Click();
     void Timer2Timer();
@@ -96,12 +104,16 @@ protected:
 
 private:
     void FillPictureList();
+    // The end of a load: the square on the board, or the reason why there is none.
+    void ShowLoadedPicture();
+    // The file that a drag brings to load, or an empty name: none while a load runs.
+    QString FileToDrop(const QMimeData* data) const;
     void ShowBuiltInPicture();
     void CutLoadedPicture(int cell);
     // Tells assistive technology what just happened on the board.
     void Announce(const QString& news);
     void AnnounceMove(int tile, int fromCell, int toCell);
-    static QString ClockCaption(const QString& seconds);
+    static QString ClockCaption(int seconds);
     // The stores of the pictures at the resolution of the window's screen.
     const TImageList& ScreenTiles() const;
     const TImageList& ScreenPreviews() const;
@@ -113,6 +125,7 @@ private:
     QTimer* Timer2;
     QFocusFrame* BoardFocusFrame;
     TOpenPictureDialog* OpenPictureDialog1;
+    PictureLoadTask* PictureLoad;
     TImageList ImageList1;
     TImageList ImageList2;
     // The same pictures for screens of a device pixel ratio above 1.

@@ -7,7 +7,25 @@ namespace tavolux {
 namespace {
 
 constexpr quint16 OrientationTag = 0x0112;
-constexpr quint16 ShortType = 3;
+
+// The TIFF field types of integers, by the width of their value. The tag is a SHORT, but some
+// writers store it as another integer type, and other readers take any of them.
+int IntegerWidth(quint32 type)
+{
+    switch (type) {
+    case 1: // BYTE
+    case 6: // SBYTE
+        return 1;
+    case 3: // SHORT
+    case 8: // SSHORT
+        return 2;
+    case 4: // LONG
+    case 9: // SLONG
+        return 4;
+    default:
+        return 0;
+    }
+}
 
 } // namespace
 
@@ -37,9 +55,14 @@ Orientation ExifOrientation(QByteArrayView tiff)
             return Upright;
         if (read16(at) != OrientationTag)
             continue;
-        if (read16(at + 2) != ShortType || read32(at + 4) != 1)
+        const int width = IntegerWidth(read16(at + 2));
+        if (width == 0 || read32(at + 4) != 1)
             return Upright;
-        const quint32 value = read16(at + 8);
+        // One value of up to four bytes stands in the entry itself, at its start; the signed
+        // types' negative values are out of range as large unsigned ones.
+        const quint32 value = width == 1   ? byteAt(at + 8)
+                              : width == 2 ? read16(at + 8)
+                                           : read32(at + 8);
         return value >= 1 && value <= 8 ? Orientation(value) : Upright;
     }
     return Upright;

@@ -1,5 +1,7 @@
 #include "imaging/core/PictureFormatRegistry.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <ranges>
 #include <stdexcept>
@@ -28,6 +30,10 @@ constexpr ReaderChoice NetpbmOpaque(const char* kind)
 // Qt's reader reads a bitmap whole, and keeps a 32-bit copy of it.
 constexpr ReaderChoice BmpOpaque{"bmp", "bmp", false};
 
+// ImageMagick's DDS coder ignores the channel masks of uncompressed files and refuses the DX10
+// header.
+constexpr ReaderChoice DdsOpaque{"dds", "", false};
+
 constexpr ReaderChoice MagickOpaque(const char* coder)
 {
     return {"magick", coder, false};
@@ -44,36 +50,53 @@ struct PackFormat
 std::vector<PackFormat> PackFormats()
 {
     return {
-        {"X Window Pixmap", {{"xpm", QtOpaque("xpm")}}},
-        {"ZSoft Paintbrush Image", {{"pcx", MagickOpaque("PCX")}}},
-        {"Photoshop Image", {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}},
-        {"Tagged Image File Format", {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}},
-        {"JPEG 2000 Image",
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "X Window Pixmap"),
+         {{"xpm", QtOpaque("xpm")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "ZSoft Paintbrush Image"),
+         {{"pcx", MagickOpaque("PCX")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Photoshop Image"),
+         {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Tagged Image File Format"),
+         {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "JPEG 2000 Image"),
          {{"jp2", MagickOpaque("JP2")},
           {"j2k", MagickOpaque("J2K")},
           {"j2c", MagickOpaque("J2K")},
           {"jpx", MagickOpaque("JP2")},
           {"jpc", MagickOpaque("J2K")}}},
-        {"Portable Bit Map", {{"pbm", NetpbmOpaque("pbm")}}},
-        {"Portable Gray Map", {{"pgm", NetpbmOpaque("pgm")}}},
-        {"Portable Pixel Map", {{"ppm", NetpbmOpaque("ppm")}}},
-        {"Portable Arbitrary Map", {{"pam", MagickOpaque("PAM")}}},
-        {"Portable Float Map", {{"pfm", MagickOpaque("PFM")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Portable Bit Map"),
+         {{"pbm", NetpbmOpaque("pbm")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Portable Gray Map"),
+         {{"pgm", NetpbmOpaque("pgm")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Portable Pixel Map"),
+         {{"ppm", NetpbmOpaque("ppm")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Portable Arbitrary Map"),
+         {{"pam", MagickOpaque("PAM")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Portable Float Map"),
+         {{"pfm", MagickOpaque("PFM")}}},
         // Qt's TGA reader rejects RLE, colour-mapped, grey and footer-less files, and returns
         // wrong colours for some without an error.
-        {"Truevision Targa Image", {{"tga", MagickOpaque("TGA")}}},
-        {"DirectDraw Surface", {{"dds", {"dds", "DDS", false}}}},
-        {"Graphics Interchange Format", {{"gif", QtOpaque("gif")}}},
-        {"Joint Photographic Experts Group Image",
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Truevision Targa Image"),
+         {{"tga", MagickOpaque("TGA")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "DirectDraw Surface"),
+         {{"dds", DdsOpaque}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Graphics Interchange Format"),
+         {{"gif", QtOpaque("gif")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry",
+                           "Joint Photographic Experts Group Image"),
          {{"jpg", JpegOpaque},
           {"jpeg", JpegOpaque},
           {"jfif", JpegOpaque},
           {"jpe", JpegOpaque},
           {"jif", JpegOpaque}}},
-        {"Portable Network Graphics", {{"png", PngOpaque}}},
-        {"Multiple Network Graphics", {{"mng", QtOpaque("mng")}}},
-        {"JPEG Network Graphics", {{"jng", MagickOpaque("JNG")}}},
-        {"Windows Bitmap Image", {{"bmp", BmpOpaque}, {"dib", BmpOpaque}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Portable Network Graphics"),
+         {{"png", PngOpaque}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Multiple Network Graphics"),
+         {{"mng", QtOpaque("mng")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "JPEG Network Graphics"),
+         {{"jng", MagickOpaque("JNG")}}},
+        {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Windows Bitmap Image"),
+         {{"bmp", BmpOpaque}, {"dib", BmpOpaque}}},
     };
 }
 
@@ -89,7 +112,15 @@ constexpr std::array OwnEntryOrder{
     "Windows Bitmap Image",
 };
 
+// The general reader's name: a proper name, the same in every language.
 const QString GeneralReaderDescription = QStringLiteral("Imaging Graphic AllInOne");
+
+// The registrations keep their descriptions in English, the dialog shows them in the player's.
+QString Translated(const QString& description)
+{
+    return QCoreApplication::translate("tavolux::PictureFormatRegistry",
+                                       description.toUtf8().constData());
+}
 
 QString Pattern(const QString& extension)
 {
@@ -102,10 +133,14 @@ PictureFormatRegistry::PictureFormatRegistry()
 {
     // Metafiles and icons are drawn with their transparency; they are the program's own entries.
     FFormats = {
-        {"wmf", "Metafiles", {"wmf", "WMF", true}},
-        {"emf", "Enhanced Metafiles", {"emf", "", true}},
-        {"ico", "Icons", {"qt", "ico", true}},
-        {"bmp", "Bitmaps", QtOpaque("bmp")},
+        {"wmf",
+         QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Metafiles"),
+         {"wmf", "WMF", true}},
+        {"emf",
+         QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Enhanced Metafiles"),
+         {"emf", "", true}},
+        {"ico", QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Icons"), {"qt", "ico", true}},
+        {"bmp", QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Bitmaps"), QtOpaque("bmp")},
     };
 
     const std::vector<PackFormat> pack = PackFormats();
@@ -144,10 +179,14 @@ QStringList PictureFormatRegistry::FileFilters() const
     for (const PictureFormat& format : FFormats | std::views::reverse) {
         const QString pattern = Pattern(format.extension);
         patterns << pattern;
-        filters << QStringLiteral("%1 (%2)").arg(format.description, pattern);
+        const QString description = format.description == GeneralReaderDescription
+                                        ? format.description
+                                        : Translated(format.description);
+        filters << QStringLiteral("%1 (%2)").arg(description, pattern);
     }
     const QString all = patterns.join(u';');
-    filters.prepend(QStringLiteral("All (%1)").arg(all));
+    filters.prepend(
+        QCoreApplication::translate("tavolux::PictureFormatRegistry", "All (%1)").arg(all));
     return filters;
 }
 

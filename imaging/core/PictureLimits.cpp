@@ -19,11 +19,11 @@ void RaiseQtAllocationLimit()
 void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName, qint64 maxPixels)
 {
     if (width < 0 || height < 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     if (width > 0 && height > maxPixels / width)
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the picture is too large: %1 x %2 pixels; "
-                                                      "at most %3 megapixels can be loaded.")
+                                       PictureError::tr("the picture is too large: %1 x %2 pixels; "
+                                                        "at most %3 megapixels can be loaded")
                                            .arg(width)
                                            .arg(height)
                                            .arg(maxPixels / 1'000'000));
@@ -41,7 +41,7 @@ QImage AllocatePicture(QSize size, QImage::Format format, const QString& fileNam
     QImage picture(size, format);
     if (picture.isNull())
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("there is not enough memory to load it."));
+                                       PictureError::tr("there is not enough memory to load it"));
     return picture;
 }
 

@@ -56,8 +56,8 @@ GatherPlan ApplyLimits(const PictureHeader& header, const PictureSource& source,
     // Inflating is what takes the time, and a tiny file can ask for any amount of it.
     if (header.dataBytes > PictureLimits::MaxPngDataBytes)
         throw PictureError::CannotRead(
-            fileName, QStringLiteral("the picture is too large: %1 x %2 pixels hold %3 KB of "
-                                     "picture data; at most %4 KB can be read.")
+            fileName, PictureError::tr("the picture is too large: %1 x %2 pixels hold %3 KB of "
+                                       "picture data; at most %4 KB can be read")
                           .arg(stored.width())
                           .arg(stored.height())
                           .arg(header.dataBytes / 1'000)
@@ -82,9 +82,9 @@ GatherPlan ApplyLimits(const PictureHeader& header, const PictureSource& source,
     }
     // A file too short for its picture is refused before memory is taken for the picture.
     if (header.leastFileBytes > source.bytes)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     if (header.bufferBytes > PictureLimits::MaxBufferBytes)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     return plan;
 }
 

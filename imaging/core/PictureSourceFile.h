@@ -16,31 +16,36 @@ inline PictureFile OpenSourceFile(const QString& path, const QString& fileName)
 {
     PictureFile file = OpenPictureFile(path);
     if (!file)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     return file;
 }
 
 // Reads a file whole, for a reader that works on a memory copy, into the memory that
-// allocate(size) gives: at most PictureLimits::MaxFileBytes. Throws PictureError naming fileName.
+// allocate(size) gives, null when it cannot be had: at most PictureLimits::MaxFileBytes. Throws
+// PictureError naming fileName.
 template <typename Allocate>
 void ReadWholeFile(const QString& path, const QString& fileName, Allocate allocate)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be opened."));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be opened"));
     const qint64 size = file.size();
     if (size > PictureLimits::MaxFileBytes)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file is too large."));
-    if (file.read(allocate(size), size) != size)
-        throw PictureError::CannotRead(fileName, QStringLiteral("the file cannot be read."));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file is too large"));
+    char* memory = allocate(size);
+    if (!memory)
+        throw PictureError::CannotRead(fileName,
+                                       PictureError::tr("there is not enough memory to load it"));
+    if (file.read(memory, size) != size)
+        throw PictureError::CannotRead(fileName, PictureError::tr("the file cannot be read"));
 }
 
 inline QByteArray ReadWholeFile(const QString& path, const QString& fileName)
 {
     QByteArray bytes;
-    ReadWholeFile(path, fileName, [&bytes](qint64 size) {
-        bytes.resize(size);
-        return bytes.data();
+    ReadWholeFile(path, fileName, [&bytes](qint64 size) -> char* {
+        bytes = QByteArray(size, Qt::Uninitialized);
+        return bytes.size() == size ? bytes.data() : nullptr;
     });
     return bytes;
 }

@@ -28,10 +28,6 @@
         <translation>Gratuiciel</translation>
     </message>
     <message>
-        <source>Qt 6, libjpeg-turbo, libpng, ImageMagick with libwmf, emf2svg</source>
-        <translation>Qt 6, libjpeg-turbo, libpng, ImageMagick avec libwmf, emf2svg</translation>
-    </message>
-    <message>
         <source>Uses:</source>
         <translation>Utilise&#xa0;:</translation>
     </message>
@@ -44,6 +40,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick with libwmf, emf2svg</source>
+        <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick avec libwmf, emf2svg</translation>
+    </message>
+    <message>
+        <source>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick, GDI</source>
+        <translation>Qt 6, libjpeg-turbo, libpng, libtiff, ImageMagick, GDI</translation>
     </message>
 </context>
 <context>
@@ -151,6 +155,332 @@
         <source>Fungus</source>
         <translation>Champignon</translation>
     </message>
+    <message>
+        <source>The built-in pictures are missing or damaged.</source>
+        <translation>Les images intégrées sont absentes ou endommagées.</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::PictureError</name>
+    <message>
+        <source>in its picture data</source>
+        <translation>dans ses données d’image</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for a row of it</source>
+        <translation>la mémoire ne suffit pas pour une de ses lignes</translation>
+    </message>
+    <message>
+        <source>DDS compressed with BC6H that does not say whether it is signed</source>
+        <translation>les DDS compressés en BC6H qui n’indiquent pas si leurs valeurs sont signées</translation>
+    </message>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>in its header</source>
+        <translation>dans son en-tête</translation>
+    </message>
+    <message>
+        <source>the JPEG file has more than %1 progressive scans</source>
+        <translation>le fichier JPEG a plus de %1 passes progressives</translation>
+    </message>
+    <message>
+        <source>in one of its images</source>
+        <translation>dans l’une de ses images</translation>
+    </message>
+    <message>
+        <source>the file has more than %L1 chunks</source>
+        <translation>le fichier a plus de %L1 blocs</translation>
+    </message>
+    <message>
+        <source>its images have more than %L1 chunks in all</source>
+        <translation>ses images ont plus de %L1 blocs en tout</translation>
+    </message>
+    <message>
+        <source>it is not an enhanced metafile</source>
+        <translation>ce n’est pas un métafichier amélioré</translation>
+    </message>
+    <message>
+        <source>in its records</source>
+        <translation>dans ses enregistrements</translation>
+    </message>
+    <message>
+        <source>the metafile has more than %L1 records</source>
+        <translation>le métafichier a plus de %L1 enregistrements</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>decoding takes more than %1 seconds of processor time</source>
+        <translation>le décodage prend plus de %1 secondes de temps processeur</translation>
+    </message>
+    <message>
+        <source>the file is far too small to hold the %1 x %2 picture it declares</source>
+        <translation>le fichier est bien trop petit pour contenir l’image de %1 × %2 pixels qu’il annonce</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>métafichier Windows</translation>
+    </message>
+    <message>
+        <source>the picture needs more than the %1 MB of memory that may be used for a picture</source>
+        <translation>l’image demande plus que les %1 Mo de mémoire permis pour une image</translation>
+    </message>
+    <message>
+        <source>the picture is wider or taller than the %1 pixels that this system allows a picture</source>
+        <translation>l’image est plus large ou plus haute que les %1 pixels que ce système permet pour une image</translation>
+    </message>
+    <message>
+        <source>this kind of %1 picture</source>
+        <translation>ce type d’image %1</translation>
+    </message>
+    <message>
+        <source>the file holds no picture</source>
+        <translation>le fichier ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>the ImageMagick decoder module of this program is missing</source>
+        <translation>le module ImageMagick de ce programme est absent</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
+        <translation>le métafichier a trop de formes pour être dessiné en %1 × %2 pixels (%L3 au plus)</translation>
+    </message>
+    <message>
+        <source>no memory to draw the metafile</source>
+        <translation>la mémoire manque pour dessiner le métafichier</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to draw</source>
+        <translation>le dessin du métafichier prend trop de temps</translation>
+    </message>
+    <message>
+        <source>no room for the metafile converter&apos;s files</source>
+        <translation>il n’y a pas de place pour les fichiers du convertisseur de métafichiers</translation>
+    </message>
+    <message>
+        <source>the metafile converter emf2svg-conv cannot be started</source>
+        <translation>le convertisseur de métafichiers emf2svg-conv ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>the metafile takes too long to convert</source>
+        <translation>la conversion du métafichier prend trop de temps</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be converted</source>
+        <translation>le métafichier ne peut pas être converti</translation>
+    </message>
+    <message>
+        <source>the metafile cannot be drawn</source>
+        <translation>le métafichier ne peut pas être dessiné</translation>
+    </message>
+    <message>
+        <source>the picture is empty</source>
+        <translation>l’image est vide</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a %1 picture</source>
+        <translation>ce n’est pas une image au format %1</translation>
+    </message>
+    <message>
+        <source>the file is damaged or cut short %1</source>
+        <translation>le fichier est endommagé ou tronqué %1</translation>
+    </message>
+    <message>
+        <source>this program does not read %1</source>
+        <translation>ce programme ne lit pas %1</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
+        <translation>l’image est trop grande&#xa0;: %1 × %2 pixels&#xa0;; %3 mégapixels au plus peuvent être chargés</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to load it</source>
+        <translation>la mémoire ne suffit pas pour la charger</translation>
+    </message>
+    <message>
+        <source>the PNG reader cannot be started</source>
+        <translation>le lecteur PNG ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
+        <translation>l’image est trop grande&#xa0;: %1 × %2 pixels font %3 Ko de données d’image&#xa0;; %4 Ko au plus peuvent être lus</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>icône Windows</translation>
+    </message>
+    <message>
+        <source>in its list of pictures</source>
+        <translation>dans sa liste d’images</translation>
+    </message>
+    <message>
+        <source>this kind of TIFF picture</source>
+        <translation>ce type d’image TIFF</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with %1</source>
+        <translation>les TIFF compressés en %1</translation>
+    </message>
+    <message>
+        <source>TIFF compressed with an unknown method</source>
+        <translation>les TIFF compressés par une méthode inconnue</translation>
+    </message>
+    <message>
+        <source>%1-bit TIFF samples</source>
+        <translation>les échantillons TIFF de %1 bits</translation>
+    </message>
+    <message>
+        <source>%1-bit CIE L*a*b* TIFF samples</source>
+        <translation>les échantillons TIFF CIE L*a*b* de %1 bits</translation>
+    </message>
+    <message>
+        <source>TIFF with inks other than CMYK</source>
+        <translation>les TIFF à encres autres que CMJN</translation>
+    </message>
+    <message>
+        <source>in its colour map</source>
+        <translation>dans sa palette de couleurs</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it is a DDS picture in the %1 layout, which this program does not read</source>
+        <translation>c’est une image DDS au format %1, que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>%1-bit JPEG pictures</source>
+        <translation>les images JPEG de %1 bits</translation>
+    </message>
+    <message>
+        <source>lossless or hierarchical JPEG pictures</source>
+        <translation>les images JPEG sans perte ou hiérarchiques</translation>
+    </message>
+    <message>
+        <source>%1-bit floating-point TIFF samples</source>
+        <translation>les échantillons TIFF à virgule flottante de %1 bits</translation>
+    </message>
+    <message>
+        <source>TIFF with complex-number samples</source>
+        <translation>les TIFF à échantillons complexes</translation>
+    </message>
+    <message>
+        <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
+        <translation>les TIFF dont la palette dépasse 16 bits ou a des valeurs signées ou à virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::PictureFormatRegistry</name>
+    <message>
+        <source>X Window Pixmap</source>
+        <translation>Pixmap X Window</translation>
+    </message>
+    <message>
+        <source>ZSoft Paintbrush Image</source>
+        <translation>Image ZSoft Paintbrush</translation>
+    </message>
+    <message>
+        <source>Photoshop Image</source>
+        <translation>Image Photoshop</translation>
+    </message>
+    <message>
+        <source>Tagged Image File Format</source>
+        <translation>Image TIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 Image</source>
+        <translation>Image JPEG 2000</translation>
+    </message>
+    <message>
+        <source>Portable Bit Map</source>
+        <translation>Image PBM (noir et blanc)</translation>
+    </message>
+    <message>
+        <source>Portable Gray Map</source>
+        <translation>Image PGM (niveaux de gris)</translation>
+    </message>
+    <message>
+        <source>Portable Pixel Map</source>
+        <translation>Image PPM (couleur)</translation>
+    </message>
+    <message>
+        <source>Portable Arbitrary Map</source>
+        <translation>Image PAM</translation>
+    </message>
+    <message>
+        <source>Portable Float Map</source>
+        <translation>Image PFM (virgule flottante)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>Multiple Network Graphics</source>
+        <translation>Animation MNG</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics</source>
+        <translation>Image JNG</translation>
+    </message>
+    <message>
+        <source>Windows Bitmap Image</source>
+        <translation>Image bitmap Windows</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Métafichiers</translation>
+    </message>
+    <message>
+        <source>Enhanced Metafiles</source>
+        <translation>Métafichiers améliorés</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Images bitmap</translation>
+    </message>
+    <message>
+        <source>All (%1)</source>
+        <translation>Toutes les images (%1)</translation>
+    </message>
+    <message>
+        <source>Truevision Targa Image</source>
+        <translation>Image Truevision Targa</translation>
+    </message>
+    <message>
+        <source>DirectDraw Surface</source>
+        <translation>Texture DirectDraw</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format</source>
+        <translation>Image GIF</translation>
+    </message>
+    <message>
+        <source>Joint Photographic Experts Group Image</source>
+        <translation>Image JPEG</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureLoader</name>
@@ -231,6 +561,10 @@
     <message>
         <source>No game is running. New Game starts one.</source>
         <translation>Aucune partie en cours. « Nouvelle partie » en commence une.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this picture.</source>
+        <translation>La mémoire ne suffit pas pour cette image.</translation>
     </message>
 </context>
 <context>

@@ -121,7 +121,7 @@ TEST_F(PuzzleBoardTest, ResetBoardShowsTheWholePictureAndKeepsTheArrangement)
             EXPECT_EQ(view.PositionOfTile(tile),
                       (TilePosition{70 * ((tile - 1) % 4), 70 * ((tile - 1) / 4)}));
         EXPECT_TRUE(view.GapVisible);
-        EXPECT_EQ(view.StepsText, "Steps = 0");
+        EXPECT_EQ(view.Steps, 0);
         EXPECT_EQ(board.State().StepCount, 0);
         EXPECT_EQ(Cells(), cells);
         for (int r = 0; r < 4; ++r)
@@ -276,7 +276,7 @@ TEST_F(PuzzleBoardTest, KeyboardMovesDuringASlideWaitForItAndPlayInOrderPassingO
     EXPECT_EQ(SlidTiles(), (std::vector<int>{7, 8, 12, 11, 8}));
     EXPECT_EQ(Cells(), (Arrangement{1, 2, 3, 4, 5, 7, 16, 12, 9, 10, 8, 11, 13, 14, 15, 6}));
     EXPECT_EQ(board.State().StepCount, 5);
-    EXPECT_EQ(view.StepsText, "Steps = 5");
+    EXPECT_EQ(view.Steps, 5);
     EXPECT_FALSE(board.State().BoardLocked);
 }
 
@@ -311,7 +311,7 @@ TEST_F(PuzzleBoardTest, TheWinningMoveDropsTheKeyboardMovesWaitingForIt)
     EXPECT_TRUE(board.IsSolved());
     EXPECT_TRUE(board.State().BoardLocked);
     EXPECT_EQ(board.State().StepCount, 1);
-    EXPECT_EQ(view.Log.back(), "message    Congratulations! You won!   ");
+    EXPECT_EQ(view.Log.back(), "win message");
 }
 
 TEST_F(PuzzleBoardTest, ASlideTakesTenStepsOfSevenPixelsAndCommitsOnlyAtTheLast)
@@ -328,14 +328,14 @@ TEST_F(PuzzleBoardTest, ASlideTakesTenStepsOfSevenPixelsAndCommitsOnlyAtTheLast)
             EXPECT_EQ(Cells(), cells);
             EXPECT_TRUE(board.State().BoardLocked);
             EXPECT_TRUE(view.SlideTimerOn);
-            EXPECT_EQ(view.StepsText, "");
+            EXPECT_EQ(view.Steps, -1);
         }
     }
     EXPECT_FALSE(view.SlideTimerOn);
     EXPECT_FALSE(board.State().BoardLocked);
     EXPECT_EQ(board.State().BoardCells[6], 10);
     EXPECT_EQ(board.State().BoardCells[10], 16);
-    EXPECT_EQ(view.StepsText, "Steps = 5");
+    EXPECT_EQ(view.Steps, 5);
     EXPECT_EQ(board.State().SlideOffsetY, 0);
 }
 
@@ -360,12 +360,11 @@ TEST_F(PuzzleBoardTest, TheWinningMoveCountsThenShowsGapStopsClockAndCongratulat
     board.Paneles1Click(15);
     FinishSlide();
     const std::vector<std::string> tail(view.Log.end() - 6, view.Log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"slide timer off", "steps Steps = 1", "gap shown",
-                                              "clock timer off", "clock Time: 42 sec",
-                                              "message    Congratulations! You won!   "}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"slide timer off", "steps 1", "gap shown",
+                                              "clock timer off", "clock 42", "win message"}));
     EXPECT_TRUE(board.State().BoardLocked);
     board.Paneles1Click(12);
-    EXPECT_EQ(view.Log.back(), "message    Congratulations! You won!   ");
+    EXPECT_EQ(view.Log.back(), "win message");
 }
 
 // The 15-puzzle invariant: an arrangement can be solved by legal moves exactly when the parity
@@ -525,17 +524,17 @@ TEST_F(PuzzleBoardTest, NewGameStartsAShuffledRunningGame)
     EXPECT_FALSE(state.BoardLocked);
     EXPECT_FALSE(view.GapVisible);
     EXPECT_TRUE(view.ClockTimerOn);
-    EXPECT_EQ(view.ClockText, "Time: 0 sec");
-    EXPECT_EQ(view.StepsText, "Steps = 0");
+    EXPECT_EQ(view.Seconds, 0);
+    EXPECT_EQ(view.Steps, 0);
     EXPECT_EQ(state.BoardCells[4], 16);
     EXPECT_EQ(view.PositionOfTile(4), (TilePosition{210, 70}));
     EXPECT_EQ(view.PositionOfTile(16), (TilePosition{210, 210}));
     for (int tick = 0; tick < 75; ++tick)
         board.Timer2Timer();
-    EXPECT_EQ(view.ClockText, "Time: 75 sec");
+    EXPECT_EQ(view.Seconds, 75);
 
     board.ToolButton1Click();
-    EXPECT_EQ(view.ClockText, "Time: 0 sec");
+    EXPECT_EQ(view.Seconds, 0);
     EXPECT_TRUE(view.ClockTimerOn);
 }
 
@@ -547,8 +546,8 @@ TEST_F(PuzzleBoardTest, RestoreImageShowsThePictureLockedWithTheClockAtZero)
     EXPECT_TRUE(board.State().BoardLocked);
     EXPECT_TRUE(view.GapVisible);
     EXPECT_FALSE(view.ClockTimerOn);
-    EXPECT_EQ(view.ClockText, "Time: 0 sec");
-    EXPECT_EQ(view.StepsText, "Steps = 0");
+    EXPECT_EQ(view.Seconds, 0);
+    EXPECT_EQ(view.Steps, 0);
     for (int tile = 1; tile <= 16; ++tile)
         EXPECT_EQ(view.PositionOfTile(tile),
                   (TilePosition{70 * ((tile - 1) % 4), 70 * ((tile - 1) / 4)}));
@@ -618,8 +617,8 @@ TEST_F(PuzzleBoardTest, AfterAWinNewGameAndRestoreImageLeaveTheWonState)
     ASSERT_TRUE(board.State().BoardLocked);
     board.ToolButton3Click();
     EXPECT_TRUE(board.State().BoardLocked);
-    EXPECT_EQ(view.StepsText, "Steps = 0");
-    EXPECT_EQ(view.ClockText, "Time: 0 sec");
+    EXPECT_EQ(view.Steps, 0);
+    EXPECT_EQ(view.Seconds, 0);
     board.ToolButton1Click();
     EXPECT_FALSE(board.State().BoardLocked);
     EXPECT_TRUE(view.ClockTimerOn);

@@ -30,15 +30,15 @@ public:
         GapVisible = visible;
         Log.push_back(visible ? "gap shown" : "gap hidden");
     }
-    void ShowStepsText(const std::string& text) override
+    void ShowSteps(int steps) override
     {
-        StepsText = text;
-        Log.push_back("steps " + text);
+        Steps = steps;
+        Log.push_back("steps " + std::to_string(steps));
     }
-    void ShowClockText(const std::string& text) override
+    void ShowClock(int seconds) override
     {
-        ClockText = text;
-        Log.push_back("clock " + text);
+        Seconds = seconds;
+        Log.push_back("clock " + std::to_string(seconds));
     }
     void SwitchSlideTimer(bool on) override
     {
@@ -50,12 +50,13 @@ public:
         ClockTimerOn = on;
         Log.push_back(on ? "clock timer on" : "clock timer off");
     }
-    void ShowMessage(const std::string& text) override { Log.push_back("message " + text); }
+    void ShowWinMessage() override { Log.push_back("win message"); }
 
     std::array<TilePosition, 16> Positions{};
     bool GapVisible = true;
-    std::string StepsText;
-    std::string ClockText;
+    // What the status bar shows; -1 until the board first shows it.
+    int Steps = -1;
+    int Seconds = -1;
     bool SlideTimerOn = false;
     bool ClockTimerOn = false;
     std::vector<std::string> Log;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real program on the X display it is given (run under xvfb-run): the window appears,
+# Plays the real program on the X display it is given (run by own_display.sh): the window appears,
 # New Game hides the gap tile, a click next to the gap moves the gap, arrow keys on the board move
 # it on, also when pressed faster than a tile slides, Load Image puts a picture chosen in its
 # dialog on the board, then a 20000 x 12000 JPEG, Exit ends with status 0.

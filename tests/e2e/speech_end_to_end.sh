@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A whole game played from the keyboard alone while the Orca screen reader listens, as a blind
-# player would play it. Run under xvfb-run and dbus-run-session: the private session bus brings
+# player would play it. Run by own_display.sh and dbus-run-session: the private session bus brings
 # its own accessibility bus. speech-dispatcher speaks through libao's null device, and Orca's debug
 # log keeps every line that Orca spoke; speech_game.py plays and checks the events, then the log.
 set -euo pipefail

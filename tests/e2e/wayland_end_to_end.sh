@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real program natively on Wayland: Weston runs with its X11 back end on the X display
-# it is given (run under xvfb-run, on a screen larger than Weston's 1024 x 768), the program on
+# it is given (run by own_display.sh, on a screen larger than Weston's 1024 x 768), the program on
 # Weston. New Game, one move, then the window manager's requests through Weston's own key bindings
 # (maximize, back, full screen, back) and a resize by the compositor: the program must live
 # through each with the game as it was, and Exit must end it with status 0.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real program under a window manager that frames its windows (run under xvfb-run):
+# Plays the real program under a window manager that frames its windows (run by own_display.sh):
 # the main window and the About box are centred by their frames once the window manager has
 # framed them; pressing on one row of the picture list, dragging to another and releasing puts the
 # second picture on the board and in the preview and leaves its row highlighted; a right click and

@@ -2,6 +2,7 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HandMadeFiles.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -68,12 +69,7 @@ TEST_P(BmpKindTest, DecodesLikeAnotherReader)
                           Width * 3, QImage::Format_RGB888);
 
     EXPECT_EQ(ReadsBmpItself(file), c.readsItself);
-    QImage picture;
-    try {
-        picture = LoadPicture(file);
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    const QImage picture = Loaded(file);
     ASSERT_EQ(picture.size(), QSize(Width, Height));
     int wrong = 0;
     for (int y = 0; y < Height; ++y)
@@ -108,12 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Run-length encoded pictures are left to Qt's reader.
         KindCase{"rle8.bmp", {"-type", "Palette", "BMP3"}, false},
         KindCase{"quadrants.dib", {"BMP"}}),
-    [](const testing::TestParamInfo<KindCase>& info) {
-        return QString::fromLatin1(info.param.name)
-            .replace('.', '_')
-            .replace('-', '_')
-            .toStdString();
-    });
+    [](const testing::TestParamInfo<KindCase>& info) { return TestNameOf(info.param.name); });
 
 TEST(BmpPicture, RefusesAFileCutShortBeforeReadingIt)
 {
@@ -133,6 +124,96 @@ TEST(BmpPicture, RefusesAFileCutShortBeforeReadingIt)
                      "Cannot read cut.bmp: the file is damaged or cut short in its picture data.");
     }
 }
+
+// Bitmaps whose headers ask for care: what the reader makes of each, a picture or a message.
+struct OddCase
+{
+    const char* name;
+    QByteArray bytes;
+    // The picture's pixels, row by row; empty when the file is refused with the message.
+    QList<QRgb> pixels;
+    const char* message = nullptr;
+};
+
+void PrintTo(const OddCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BmpOddityTest : public testing::TestWithParam<OddCase>
+{
+protected:
+    QTemporaryDir Folder;
+};
+
+TEST_P(BmpOddityTest, GivesItsPictureOrItsMessage)
+{
+    const OddCase& c = GetParam();
+    const QString path = Folder.filePath(c.name);
+    WriteFile(path, c.bytes);
+    ASSERT_FALSE(HasFatalFailure());
+    QString outcome;
+    QList<QRgb> pixels;
+    try {
+        const QImage picture = LoadPicture(path);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pixels << (picture.pixel(x, y) | 0xff000000u);
+        outcome = "loaded";
+    } catch (const PictureError& error) {
+        outcome = QString::fromUtf8(error.what());
+    }
+    EXPECT_EQ(outcome, c.message ? c.message : "loaded");
+    EXPECT_EQ(pixels, c.pixels);
+}
+
+const QRgb Black = qRgb(0, 0, 0);
+
+// An 8-bit bitmap of a row of pixels 0 ... 7 whose palette stops after four entries: the picture
+// data that follows is no palette.
+OddCase ShortPalette()
+{
+    const QList<QRgb> palette{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(9, 9, 9)};
+    return {"short-palette.bmp",
+            Bmp({8, 1}, {.bits = 8, .palette = palette}, [](int x, int) { return quint32(x) + 1; }),
+            {palette[1], palette[2], palette[3], Black, Black, Black, Black, Black}};
+}
+
+// Three-, six- and four-bit fields, rounded: 2 of 7 is 72.9, 33 of 63 is 133.6.
+OddCase RoundedFields()
+{
+    const BmpLayout layout{.bits = 16, .masks = {0x7 << 10, 0x3f << 4, 0xf}};
+    return {"rounded-fields.bmp",
+            Bmp({2, 1}, layout,
+                [](int x, int) { return x == 0 ? 3u << 10 | 2u << 4 | 1u : 2u << 10 | 33u << 4; }),
+            {qRgb(109, 8, 17), qRgb(73, 134, 0)}};
+}
+
+// OS/2's 64-byte header: compression 3 is Huffman coding there, whatever the bits a pixel. The
+// file is left to Qt's reader, which takes the pixels as they stand; read as bit fields, with
+// masks where a longer header keeps them (zero here), it would be black.
+OddCase Os2Huffman()
+{
+    return {"os2-huffman.bmp",
+            Bmp({4, 2}, {.bits = 32, .masks = {0xff0000, 0xff00, 0xff}, .headerBytes = 64},
+                [](int, int) { return 0x123456u; }),
+            QList<QRgb>(8, qRgb(0x12, 0x34, 0x56))};
+}
+
+OddCase ZeroWidth()
+{
+    return {"zero-width.bmp",
+            Bmp({0, 5}, {}, [](int, int) { return 0u; }),
+            {},
+            "Cannot read zero-width.bmp: the file is damaged or cut short in its picture data."};
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, BmpOddityTest,
+                         testing::Values(ShortPalette(), RoundedFields(), Os2Huffman(),
+                                         ZeroWidth()),
+                         [](const testing::TestParamInfo<OddCase>& info) {
+                             return TestNameOf(info.param.name);
+                         });
 
 } // namespace
 } // namespace tavolux::test

@@ -134,12 +134,7 @@ TEST_P(BptcAgainstPillow, GiveTheSamePixels)
     const QByteArray wanted = ReadFile(pillowPixels);
     ASSERT_EQ(wanted.size(), qsizetype(c.size.width()) * c.size.height() * 4);
 
-    QImage picture;
-    try {
-        picture = DecodeWithReader(*MakeDdsReader(), path, "DDS").image;
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    QImage picture = Decoded([&] { return DecodeWithReader(*MakeDdsReader(), path).image; });
     ASSERT_EQ(picture.size(), c.size);
     picture = picture.convertToFormat(QImage::Format_RGBA8888);
     int wrongPixels = 0;
@@ -215,12 +210,7 @@ TEST_P(BptcKnownBlocks, DecodeToTheirDocumentedColour)
     const QString path = dir.filePath(QStringLiteral("block.dds"));
     WriteFile(path, Dx10Dds(c.format, {4, 4}, c.block));
     ASSERT_FALSE(HasFatalFailure());
-    QImage picture;
-    try {
-        picture = DecodeWithReader(*MakeDdsReader(), path, "DDS").image;
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    const QImage picture = Decoded([&] { return DecodeWithReader(*MakeDdsReader(), path).image; });
     ASSERT_EQ(picture.size(), QSize(4, 4));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)

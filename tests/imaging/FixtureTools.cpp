@@ -1,5 +1,8 @@
 #include "tests/imaging/FixtureTools.h"
 
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +24,26 @@ void RunTool(const QString& program, const QStringList& arguments, const QString
     ASSERT_EQ(tool.exitCode(), 0) << program.toStdString() << " "
                                   << arguments.join(' ').toStdString() << ": "
                                   << tool.readAllStandardError().toStdString();
+}
+
+QImage Decoded(const std::function<QImage()>& decode)
+{
+    try {
+        return decode();
+    } catch (const PictureError& error) {
+        ADD_FAILURE() << error.what();
+        return {};
+    }
+}
+
+QImage Loaded(const QString& path)
+{
+    return Decoded([&] { return LoadPicture(path); });
+}
+
+std::string TestNameOf(const char* fileName)
+{
+    return QString::fromLatin1(fileName).replace('.', '_').replace('-', '_').toStdString();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)

@@ -143,6 +143,7 @@ qint64 HeapGrowthOverLoads(const QString& path)
 // leak of 4 KB a load passes this in four loads, one of 200 bytes in the loads of a light file.
 constexpr qint64 HeapGrowthAllowed = 16 * 1024;
 
+// A file written by the test and what loading it gives: its message, or (nullptr) a picture.
 struct HostileCase
 {
     const char* name;
@@ -153,6 +154,11 @@ struct HostileCase
 void PrintTo(const HostileCase& c, std::ostream* os)
 {
     *os << c.name;
+}
+
+std::string CaseName(const testing::TestParamInfo<HostileCase>& info)
+{
+    return TestNameOf(info.param.name);
 }
 
 class HostileFileTest : public testing::TestWithParam<HostileCase>
@@ -220,18 +226,18 @@ const HostileCase Cases[] = {
      "Cannot read jpeg-inside.png: it is not a PNG picture."},
     {"huge.png",
      [](const QTemporaryDir& dir) {
-         return PngDeclaring(Converted(dir, "PNG", "a.png"), 20'000, 20'000);
+         return PngDeclaring(Converted(dir, "PNG", "a.png"), 10'000, 10'001);
      },
-     "Cannot read huge.png: the picture is too large: 20000 x 20000 pixels; at most 100 megapixels "
+     "Cannot read huge.png: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
      "can be loaded."},
     {"huge.jpg",
      [](const QTemporaryDir& dir) {
-         return JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 65'000, 65'000);
+         return JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 10'001, 10'000);
      },
-     "Cannot read huge.jpg: the picture is too large: 65000 x 65000 pixels; at most 100 megapixels "
+     "Cannot read huge.jpg: the picture is too large: 10001 x 10000 pixels; at most 100 megapixels "
      "can be loaded."},
-    {"huge.tga", [](const QTemporaryDir&) { return TgaDeclaring(65'535, 65'535); },
-     "Cannot read huge.tga: the picture is too large: 65535 x 65535 pixels; at most 100 megapixels "
+    {"huge.tga", [](const QTemporaryDir&) { return TgaDeclaring(10'000, 10'001); },
+     "Cannot read huge.tga: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
      "can be loaded."},
     // The grey TGA is widened before ImageMagick reads it; the widening finds the file short.
     {"short-id.tga",
@@ -246,14 +252,14 @@ const HostileCase Cases[] = {
          return GreyTga(11, 0, 4, 2, QByteArray::fromHex("8240800440804080"));
      },
      "Cannot read short-rle.tga: the file is damaged or cut short in its picture data."},
-    {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(12'000, 12'000); },
-     "Cannot read huge.psd: the picture is too large: 12000 x 12000 pixels; at most 100 megapixels "
+    {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(10'001, 10'000); },
+     "Cannot read huge.psd: the picture is too large: 10001 x 10000 pixels; at most 100 megapixels "
      "can be loaded."},
     // Wider than ImageMagick's system policy admits, but within the program's own limit.
     {"wide-header-only.psd", [](const QTemporaryDir&) { return PsdDeclaring(20'000, 100); },
      "Cannot read wide-header-only.psd: the file is damaged or cut short in its picture data."},
-    {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(12'000, 12'000); },
-     "Cannot read huge.bmp: the picture is too large: 12000 x 12000 pixels; at most 100 megapixels "
+    {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(10'000, 10'001); },
+     "Cannot read huge.bmp: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
      "can be loaded."},
     {"huge.mng",
      [](const QTemporaryDir&) {
@@ -261,59 +267,31 @@ const HostileCase Cases[] = {
              out.writeRawData("\x8aMNG\r\n\x1a\n", 8);
              out << quint32(28);
              out.writeRawData("MHDR", 4);
-             out << quint32(20'000) << quint32(20'000) << quint32(1) << quint32(1) << quint32(1)
+             out << quint32(10'000) << quint32(10'001) << quint32(1) << quint32(1) << quint32(1)
                  << quint32(0) << quint32(0) << quint32(0);
          });
      },
-     "Cannot read huge.mng: the picture is too large: 20000 x 20000 pixels; at most 100 megapixels "
+     "Cannot read huge.mng: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
      "can be loaded."},
     {"huge.emf",
      [](const QTemporaryDir&) {
-         return QuadrantEmf({64, 48}, {200'000, 100'000}, Colours);
+         return QuadrantEmf({64, 48}, {10'001, 10'000}, Colours);
      },
-     "Cannot read huge.emf: the picture is too large: 200000 x 100000 pixels; at most 100 "
+     "Cannot read huge.emf: the picture is too large: 10001 x 10000 pixels; at most 100 "
      "megapixels can be loaded."},
     {"huge.wmf",
      [](const QTemporaryDir&) {
-         return QuadrantWmf({30'000, 30'000}, Colours, 1);
+         return QuadrantWmf({10'000, 10'001}, Colours);
      },
-     "Cannot read huge.wmf: the picture is too large: 2880000 x 2880000 pixels; at most 100 "
+     "Cannot read huge.wmf: the picture is too large: 10000 x 10001 pixels; at most 100 "
      "megapixels can be loaded."},
 };
 
-TEST_P(HostileFileTest, LeavesNoMemoryBehind)
-{
-    const HostileCase& c = GetParam();
-    const QTemporaryDir dir;
-    const QString path = dir.filePath(c.name);
-    WriteFile(path, c.bytes(dir));
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_LT(HeapGrowthOverLoads(path), HeapGrowthAllowed);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<HostileCase>& info) {
-                             return QString::fromLatin1(info.param.name)
-                                 .replace('.', '_')
-                                 .replace('-', '_')
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases), CaseName);
 
 // Small files that ask for far more work or memory than they hold. Each must give a picture or a
 // message within its bounds; a message says which limit the file went over.
-struct BudgetCase
-{
-    const char* name;
-    std::function<QByteArray(const QTemporaryDir&)> bytes;
-    const char* message; // nullptr: the picture loads
-};
-
-void PrintTo(const BudgetCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class BoundedFileTest : public testing::TestWithParam<BudgetCase>
+class BoundedFileTest : public testing::TestWithParam<HostileCase>
 {
 };
 
@@ -329,7 +307,7 @@ constexpr qint64 PeakBytesAllowed = 600LL * 1024 * 1024;
 
 TEST_P(BoundedFileTest, GivesAPictureOrAMessageWithinBounds)
 {
-    const BudgetCase& c = GetParam();
+    const HostileCase& c = GetParam();
     const QTemporaryDir dir;
     const QString path = dir.filePath(c.name);
     WriteFile(path, c.bytes(dir));
@@ -364,26 +342,33 @@ QByteArray ProgressiveJpeg(const QTemporaryDir& dir, const QString& size)
     return ReadFile(path);
 }
 
-const BudgetCase BudgetCases[] = {
+// A progressive JPEG of `scans` scans in all: ImageMagick's, then empty ones.
+QByteArray JpegOfScans(const QTemporaryDir& dir, int scans)
+{
+    const QByteArray written = ProgressiveJpeg(dir, "2000x2000");
+    return JpegWithEmptyScans(written, scans - int(written.count("\xFF\xDA")));
+}
+
+const HostileCase BudgetCases[] = {
     {"markup.emf",
      [](const QTemporaryDir&) {
          return TextEmf(R"(Hi ]]></text><rect width="400" height="100" fill="red"/><text>)",
                         R"(Sans" fill="red)");
      },
      nullptr},
-    {"5000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 5000); },
-     "Cannot read 5000-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
+    {"501-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 501); },
+     "Cannot read 501-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
      "pixels (at most 500)."},
-    {"370000-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 370'000); },
-     "Cannot read 370000-rectangles.emf: the metafile has more than 100,000 records."},
-    {"200-rectangles.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 200); },
-     "Cannot read 200-rectangles.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
+    // The header, two records of the brush, the rectangles and the end.
+    {"100001-records.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 99'997); },
+     "Cannot read 100001-records.emf: the metafile has more than 100,000 records."},
+    // Four quadrants and four rectangles.
+    {"8-shapes.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 4); },
+     "Cannot read 8-shapes.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
      "pixels (at most 7)."},
-    {"2000-scans.jpg",
-     [](const QTemporaryDir& dir) {
-         return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 2000);
-     },
-     "Cannot read 2000-scans.jpg: the JPEG file has more than 100 progressive scans."},
+    {"100-scans.jpg", [](const QTemporaryDir& dir) { return JpegOfScans(dir, 100); }, nullptr},
+    {"101-scans.jpg", [](const QTemporaryDir& dir) { return JpegOfScans(dir, 101); },
+     "Cannot read 101-scans.jpg: the JPEG file has more than 100 progressive scans."},
     {"10000-scans.jpg",
      [](const QTemporaryDir& dir) {
          return JpegWithEmptyScans(ProgressiveJpeg(dir, "2000x2000"), 10000);
@@ -394,8 +379,8 @@ const BudgetCase BudgetCases[] = {
     {"huge-text-chunk.ico",
      [](const QTemporaryDir&) { return IcoHoldingPngs({PngWithHugeTextChunk()}); },
      "Cannot read huge-text-chunk.ico: the file is damaged or cut short in one of its images."},
-    {"inner-14000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 14'000); },
-     "Cannot read inner-14000.mng: the picture is too large: 14000 x 14000 pixels; at most 100 "
+    {"inner-10001.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 10'001); },
+     "Cannot read inner-10001.mng: the picture is too large: 10001 x 10001 pixels; at most 100 "
      "megapixels can be "
      "loaded."},
     {"inner-30000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 30'000); },
@@ -443,6 +428,16 @@ const BudgetCase BudgetCases[] = {
          return J2kHeaderOnly({1'000, 1'000});
      },
      nullptr},
+    // Found by the BMP fuzz target: a header of a size that only Qt's reader takes, which it reads
+    // as a top-down bitmap and tells its height as negative. The picture (680 MB) had been read
+    // before its size was checked.
+    {"33-bytes.bmp",
+     [](const QTemporaryDir&) {
+         return QByteArray::fromHex(
+             "424d0033ffcc011800ff47ff0000ffff81ff0033ffcc01001800ff47ff0000ffff");
+     },
+     "Cannot read 33-bytes.bmp: the picture is too large: 13056 x 13057 pixels; at most 100 "
+     "megapixels can be loaded."},
     {"header-only.dds",
      [](const QTemporaryDir&) {
          return DdsHeaderOnly({8192, 8192});
@@ -455,9 +450,44 @@ const BudgetCase BudgetCases[] = {
      "Cannot read header-only-small.dds: the file is damaged or cut short in its picture data."},
 };
 
-TEST_P(BoundedFileTest, LeavesNoMemoryBehind)
+// A file far too short for the picture that it declares is refused from its size, before memory
+// is taken for the picture.
+TEST(LoadPicture, RefusesAShortFileBeforeTakingMemoryForItsPicture)
 {
-    const BudgetCase& c = GetParam();
+    const QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"short.bmp", BmpDeclaring(8'000, 8'000)},
+                 {"short.ppm", QByteArray("P6\n8000 8000\n255\n") + Noise.left(64)}};
+    for (const auto& c : cases) {
+        WriteFile(dir.filePath(c.name), c.bytes);
+        const ResourceUse use;
+        try {
+            LoadPicture(dir.filePath(c.name));
+            ADD_FAILURE() << c.name << " was loaded";
+        } catch (const PictureError& error) {
+            EXPECT_EQ(error.what(), "Cannot read " + std::string(c.name) +
+                                        ": the file is damaged or cut short in its picture data.");
+        }
+        // The picture would take 192 MB.
+        if (MemoryCounts) {
+            EXPECT_LT(use.PeakGrowthBytes(), 32 << 20) << c.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BoundedFileTest, testing::ValuesIn(BudgetCases), CaseName);
+
+// Refused or loaded, every file of both tables leaves nothing behind.
+class LeftBehindTest : public testing::TestWithParam<HostileCase>
+{
+};
+
+TEST_P(LeftBehindTest, LeavesNoMemoryBehind)
+{
+    const HostileCase& c = GetParam();
     const QTemporaryDir dir;
     const QString path = dir.filePath(c.name);
     WriteFile(path, c.bytes(dir));
@@ -465,20 +495,15 @@ TEST_P(BoundedFileTest, LeavesNoMemoryBehind)
     EXPECT_LT(HeapGrowthOverLoads(path), HeapGrowthAllowed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BoundedFileTest, testing::ValuesIn(BudgetCases),
-                         [](const testing::TestParamInfo<BudgetCase>& info) {
-                             return QString::fromLatin1(info.param.name)
-                                 .replace('.', '_')
-                                 .replace('-', '_')
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Hostile, LeftBehindTest, testing::ValuesIn(Cases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Bounded, LeftBehindTest, testing::ValuesIn(BudgetCases), CaseName);
 
 // Whole pictures leave nothing behind in ImageMagick's readers either; the tables above hold the
 // refused ones.
 TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
 {
     const QTemporaryDir dir;
-    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "PSD", "JP2", "DDS"}) {
+    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "PSD", "JP2"}) {
         const QString name = QStringLiteral("plasma.") + QString::fromLatin1(coder).toLower();
         WriteFile(dir.filePath(name), Converted(dir, coder, "converted"));
         EXPECT_LT(HeapGrowthOverLoads(dir.filePath(name)), HeapGrowthAllowed) << coder;

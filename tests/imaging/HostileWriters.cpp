@@ -1,5 +1,7 @@
 #include "tests/imaging/HostileWriters.h"
 
+#include "tests/imaging/HandMadeFiles.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <algorithm>
@@ -11,21 +13,12 @@ namespace tavolux::test {
 
 namespace {
 
-QByteArray Write(QDataStream::ByteOrder order, const std::function<void(QDataStream&)>& body)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(order);
-    body(out);
-    return bytes;
-}
-
 // A PNG-style chunk: length, type, data and the checksum of type and data.
 QByteArray Chunk(const char* type, const QByteArray& data)
 {
     QByteArray typed = QByteArray(type, 4) + data;
     const quint32 crc = crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), typed.size());
-    return Write(QDataStream::BigEndian, [&](QDataStream& out) {
+    return Written(QDataStream::BigEndian, [&](QDataStream& out) {
         out << quint32(data.size());
         out.writeRawData(typed.constData(), int(typed.size()));
         out << crc;
@@ -35,7 +28,7 @@ QByteArray Chunk(const char* type, const QByteArray& data)
 // colourType: 0 grey, 2 RGB; 8 bits a sample.
 QByteArray Ihdr(quint32 width, quint32 height, quint8 colourType = 0)
 {
-    return Chunk("IHDR", Write(QDataStream::BigEndian, [&](QDataStream& out) {
+    return Chunk("IHDR", Written(QDataStream::BigEndian, [&](QDataStream& out) {
                      out << width << height << quint8(8) << colourType << quint8(0) << quint8(0)
                          << quint8(0);
                  }));
@@ -74,7 +67,7 @@ QByteArray LittleEndianTiff(QList<TiffTag> tags, const QByteArray& data)
     const quint32 directoryAt = TiffDataAt + quint32(data.size() + data.size() % 2);
     const quint32 valuesAt = directoryAt + 2 + quint32(tags.size()) * 12 + 4;
     QByteArray valuesElsewhere; // those that take more than the four bytes of their entry
-    return Write(QDataStream::LittleEndian, [&](QDataStream& out) {
+    return Written(QDataStream::LittleEndian, [&](QDataStream& out) {
         out.writeRawData("II", 2);
         out << quint16(42) << directoryAt;
         out.writeRawData(data.constData(), int(data.size()));
@@ -82,7 +75,7 @@ QByteArray LittleEndianTiff(QList<TiffTag> tags, const QByteArray& data)
             out << quint8(0);
         out << quint16(tags.size());
         for (const TiffTag& t : tags) {
-            const QByteArray values = Write(QDataStream::LittleEndian, [&](QDataStream& v) {
+            const QByteArray values = Written(QDataStream::LittleEndian, [&](QDataStream& v) {
                 for (const quint32 value : t.values) {
                     if (t.type == Short)
                         v << quint16(value);
@@ -117,7 +110,7 @@ QByteArray JpegWithEmptyScans(const QByteArray& progressiveJpeg, int extraScans)
 QByteArray PngWithHugeTextChunk()
 {
     const QByteArray claim =
-        Write(QDataStream::BigEndian, [](QDataStream& out) { out << quint32(0x7FFFFFFF); });
+        Written(QDataStream::BigEndian, [](QDataStream& out) { out << quint32(0x7FFFFFFF); });
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + Ihdr(1, 1) + claim + "tEXtComment";
 }
 
@@ -131,7 +124,7 @@ QByteArray PngWithChunks(int chunks)
 
 QByteArray IcoHoldingPngs(const QList<QByteArray>& pngs, int entriesEach)
 {
-    return Write(QDataStream::LittleEndian, [&](QDataStream& out) {
+    return Written(QDataStream::LittleEndian, [&](QDataStream& out) {
         out << quint16(0) << quint16(1) << quint16(pngs.size() * entriesEach);
         quint32 offset = 6 + 16 * quint32(pngs.size() * entriesEach);
         for (const QByteArray& png : pngs) {
@@ -147,7 +140,7 @@ QByteArray IcoHoldingPngs(const QList<QByteArray>& pngs, int entriesEach)
 
 QByteArray MngWithInnerImage(int frame, int inner)
 {
-    const QByteArray mhdr = Write(QDataStream::BigEndian, [&](QDataStream& out) {
+    const QByteArray mhdr = Written(QDataStream::BigEndian, [&](QDataStream& out) {
         out << quint32(frame) << quint32(frame) << quint32(1) << quint32(1) << quint32(1)
             << quint32(0) << quint32(0) << quint32(0);
     });
@@ -172,6 +165,22 @@ QByteArray DeflatedTiff(QSize size)
                              {278, Long, {height}},                 // rows per strip
                              {279, Long, {quint32(strip.size())}}}, // strip byte counts
                             strip);
+}
+
+QByteArray GreyTiffRow(const QByteArray& samples, int bits, int sampleFormat)
+{
+    const auto width = quint32(samples.size() * 8 / bits);
+    return LittleEndianTiff({{256, Long, {width}},                   // image width
+                             {257, Long, {1}},                       // image length
+                             {258, Short, {quint32(bits)}},          // bits per sample
+                             {259, Short, {1}},                      // uncompressed
+                             {262, Short, {1}},                      // black is zero
+                             {273, Long, {TiffDataAt}},              // strip offsets
+                             {277, Short, {1}},                      // samples per pixel
+                             {278, Long, {1}},                       // rows per strip
+                             {279, Long, {quint32(samples.size())}}, // strip byte counts
+                             {339, Short, {quint32(sampleFormat)}}}, // sample format
+                            samples);
 }
 
 QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool planar)
@@ -227,7 +236,7 @@ QByteArray TiledTiff(QSize size, QSize tile)
 
 QByteArray J2kHeaderOnly(QSize size)
 {
-    return Write(QDataStream::BigEndian, [&](QDataStream& out) {
+    return Written(QDataStream::BigEndian, [&](QDataStream& out) {
         out << quint16(0xFF4F);                             // start of code stream
         out << quint16(0xFF51) << quint16(41) << quint16(0) // image and tile size
             << quint32(size.width()) << quint32(size.height()) << quint32(0) << quint32(0)
@@ -244,7 +253,7 @@ QByteArray J2kHeaderOnly(QSize size)
 
 QByteArray DdsHeaderOnly(QSize size)
 {
-    return Write(QDataStream::LittleEndian, [&](QDataStream& out) {
+    return Written(QDataStream::LittleEndian, [&](QDataStream& out) {
         out.writeRawData("DDS ", 4);
         out << quint32(124) << quint32(0x1007) << quint32(size.height()) << quint32(size.width())
             << quint32(size.width() * size.height() / 2) << quint32(0) << quint32(1);
@@ -271,17 +280,6 @@ QByteArray RgbPng(const QImage& picture, const QByteArray& exif)
     if (!exif.isEmpty())
         png += Chunk("eXIf", exif);
     return png + Chunk("IDAT", Deflated(rows)) + Chunk("IEND", {});
-}
-
-QByteArray ExifWithOrientation(int orientation)
-{
-    return Write(QDataStream::BigEndian, [&](QDataStream& out) {
-        out.writeRawData("MM", 2);
-        out << quint16(42) << quint32(8); // the first directory follows the header
-        out << quint16(1);                // one entry: the orientation, one short
-        out << quint16(0x0112) << quint16(3) << quint32(1) << quint16(orientation) << quint16(0);
-        out << quint32(0); // no further directory
-    });
 }
 
 } // namespace tavolux::test

@@ -32,6 +32,10 @@ QByteArray MngWithInnerImage(int frame, int inner);
 // A grey TIFF of width x height pixels in one deflated strip.
 QByteArray DeflatedTiff(QSize size);
 
+// An uncompressed grey TIFF of one row: the given samples (little-endian, `bits` each) of the
+// given TIFF sample format (1 unsigned, 2 signed, 3 floating point).
+QByteArray GreyTiffRow(const QByteArray& samples, int bits, int sampleFormat);
+
 // An 8-bit RGB TIFF of three samples a pixel whose ExtraSamples tag claims one of them as alpha
 // (which libtiff admits), the given pixels row by row, interleaved or in a plane each.
 QByteArray RgbTiffClaimingAlpha(QSize size, const QList<QRgb>& pixels, bool planar);
@@ -48,11 +52,8 @@ QByteArray DdsHeaderOnly(QSize size);
 
 // Files with what no tool here writes, byte by byte as well.
 
-// An 8-bit RGB PNG of the picture's pixels; exif, when given, goes into an eXIf chunk before the
-// picture data.
+// An 8-bit RGB PNG of the picture's pixels; exif (HandMadeFiles.h), when given, goes into an eXIf
+// chunk before the picture data.
 QByteArray RgbPng(const QImage& picture, const QByteArray& exif = {});
-
-// EXIF data (a big-endian TIFF structure, as in a PNG's eXIf chunk) holding only the orientation.
-QByteArray ExifWithOrientation(int orientation);
 
 } // namespace tavolux::test

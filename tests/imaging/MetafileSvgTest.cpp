@@ -50,11 +50,14 @@ TEST(RebuildMetafileSvg, LeavesOutWhatAMetafileDoesNotNeed)
                            R"s(<image xlink:href="/dev/zero" width="10" height="10"/>
 <use xlink:href="#a"/><script>alert(1)</script><style>rect{fill:red}</style>
 <rect id="a" width="10" height="10" fill="url(http://example.org/#x)" onclick="x()"/>
-<path d="M0 0L10 10" clip-path="url(#clip1)" stroke="#000000"/></g></svg>)s";
+<path d="M0 0L10 10" clip-path="url(#clip1)" stroke="#000000" style="@import 'sheet.css'"
+ fill="\75rl(sheet.svg#x)"/></g></svg>)s";
     const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {400, 100}, "t.emf");
     EXPECT_EQ(Outline(rebuilt), QStringList({"svg", "g", "rect", "path"}));
     EXPECT_FALSE(rebuilt.contains("example.org"));
     EXPECT_FALSE(rebuilt.contains("onclick"));
+    // A style sheet brought in by a rule, or a reference spelled with an escape.
+    EXPECT_FALSE(rebuilt.contains("sheet"));
     EXPECT_TRUE(rebuilt.contains(R"s(clip-path="url(#clip1)")s"));
 }
 

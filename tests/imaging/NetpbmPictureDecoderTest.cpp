@@ -51,12 +51,7 @@ TEST_P(NetpbmKindTest, DecodesLikeAnotherReader)
     const QImage expected(reinterpret_cast<const uchar*>(samples.constData()), 97, 31, 97 * 3,
                           QImage::Format_RGB888);
 
-    QImage picture;
-    try {
-        picture = LoadPicture(file);
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    const QImage picture = Loaded(file);
     ASSERT_EQ(picture.size(), QSize(97, 31));
     int wrong = 0;
     for (int y = 0; y < 31; ++y)
@@ -82,12 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"shallow-plain.ppm", {"pamdepth 1000", "pnmtoplainpnm"}},
                     // A PGM named as a PPM is read for what it is.
                     KindCase{"grey-inside.ppm", {"ppmtopgm"}}),
-    [](const testing::TestParamInfo<KindCase>& info) {
-        return QString::fromLatin1(info.param.name)
-            .replace('.', '_')
-            .replace('-', '_')
-            .toStdString();
-    });
+    [](const testing::TestParamInfo<KindCase>& info) { return TestNameOf(info.param.name); });
 
 TEST(NetpbmPicture, ReadsCommentsAndBlanksInTheHeader)
 {

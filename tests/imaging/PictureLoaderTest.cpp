@@ -1,6 +1,7 @@
 #include "imaging/core/PictureLoader.h"
 #include "imaging/core/PictureError.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HandMadeFiles.h"
 #include "tests/imaging/HostileWriters.h"
 #include "tests/support/MetafileWriter.h"
 
@@ -108,12 +109,7 @@ TEST_P(LoadPictureTest, DecodesFourQuadrants)
     const LoadCase& c = GetParam();
     const QString path = c.make(*FFixtures);
     ASSERT_FALSE(HasFatalFailure());
-    QImage picture;
-    try {
-        picture = LoadPicture(path);
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    const QImage picture = Loaded(path);
     ASSERT_EQ(picture.size(), c.size);
     const int w = c.size.width();
     const int h = c.size.height();
@@ -220,16 +216,6 @@ const LoadCase Cases[] = {
      }},
 };
 
-QImage Load(const QString& path)
-{
-    try {
-        return LoadPicture(path);
-    } catch (const PictureError& error) {
-        ADD_FAILURE() << error.what();
-        return {};
-    }
-}
-
 TEST(LoadPictureTransparency, PackPicturesAreOpaqueWithTheirStoredColours)
 {
     Fixtures fixtures;
@@ -237,7 +223,7 @@ TEST(LoadPictureTransparency, PackPicturesAreOpaqueWithTheirStoredColours)
     const QString png = fixtures.Convert("clear.png", "PNG",
                                          {"-alpha", "set", "-channel", "A", "-evaluate", "set", "0",
                                           "+channel", "-define", "png:color-type=6"});
-    const QImage picture = Load(png);
+    const QImage picture = Loaded(png);
     EXPECT_FALSE(picture.hasAlphaChannel());
     EXPECT_EQ(picture.pixel(10, 10), qRgb(255, 0, 0));
     EXPECT_EQ(picture.pixel(50, 40), qRgb(255, 255, 0));
@@ -246,21 +232,21 @@ TEST(LoadPictureTransparency, PackPicturesAreOpaqueWithTheirStoredColours)
 TEST(LoadPictureTransparency, IconsAndMetafilesKeepTheirTransparency)
 {
     Fixtures fixtures;
-    const QImage icon = Load(fixtures.Convert(
+    const QImage icon = Loaded(fixtures.Convert(
         "half.ico", "ICO", {"-alpha", "set", "-channel", "A", "-evaluate", "set", "50%"}));
     ASSERT_FALSE(icon.isNull());
     EXPECT_NEAR(qAlpha(icon.pixel(10, 10)), 128, 1);
 
     // The rectangles cover only the top-left quarter of the frame.
     const QImage emf =
-        Load(fixtures.Write("corner.emf", QuadrantEmf(PictureSize / 2, PictureSize, Colours)));
+        Loaded(fixtures.Write("corner.emf", QuadrantEmf(PictureSize / 2, PictureSize, Colours)));
     ASSERT_EQ(emf.size(), PictureSize);
     EXPECT_EQ(emf.pixelColor(5, 5), QColor(255, 0, 0));
     EXPECT_EQ(qAlpha(emf.pixel(50, 40)), 0);
 
     // Only the top-left and bottom-right quadrants are drawn.
     const Quadrants diagonal{Colours[0], Qt::transparent, Qt::transparent, Colours[3]};
-    const QImage wmf = Load(fixtures.Write("diagonal.wmf", QuadrantWmf(PictureSize, diagonal)));
+    const QImage wmf = Loaded(fixtures.Write("diagonal.wmf", QuadrantWmf(PictureSize, diagonal)));
     ASSERT_EQ(wmf.size(), PictureSize);
     EXPECT_EQ(wmf.pixelColor(16, 12), QColor(255, 0, 0));
     EXPECT_EQ(qAlpha(wmf.pixel(48, 12)), 0);
@@ -275,7 +261,7 @@ TEST(LoadPicture, KeepsTheFirstPartOfATruncatedJpeg)
         fixtures.Convert("whole.jpg", "JPEG", {"-scale", "1000%", "-quality", "95"});
     const QByteArray bytes = ReadFile(whole);
     const QString truncated = fixtures.Write("truncated.jpg", bytes.left(bytes.size() * 6 / 10));
-    const QImage picture = Load(truncated);
+    const QImage picture = Loaded(truncated);
     ASSERT_EQ(picture.size(), PictureSize * 10);
     EXPECT_NEAR(picture.pixelColor(160, 60).red(), 255, 2);
     EXPECT_NEAR(picture.pixelColor(480, 60).green(), 255, 2);
@@ -302,7 +288,7 @@ TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)
 {
     Fixtures fixtures;
     EXPECT_TRUE(
-        Load(fixtures.Write("empty-frame.emf", QuadrantEmf(PictureSize, QSize(0, 48), Colours)))
+        Loaded(fixtures.Write("empty-frame.emf", QuadrantEmf(PictureSize, QSize(0, 48), Colours)))
             .isNull());
 }
 
@@ -313,7 +299,7 @@ TEST(LoadPicture, LoadsAPictureOfAHundredMegapixels)
     const QString path = dir.filePath("large.ppm");
     RunTool("ppmmake", {"rgb:10/20/30", "10000", "10000"}, {}, path);
     ASSERT_FALSE(HasFatalFailure());
-    const QImage picture = Load(path);
+    const QImage picture = Loaded(path);
     ASSERT_EQ(picture.size(), QSize(10'000, 10'000));
     EXPECT_EQ(picture.pixel(9'999, 9'999), qRgb(0x10, 0x20, 0x30));
 }
@@ -329,12 +315,12 @@ TEST(LoadPicture, TurnsAPngUprightByItsExifOrientation)
             stored.setPixelColor(x, y, c[size_t((y >= 2) * 2 + (x >= 4))]);
     const QTemporaryDir dir;
     const QString path = dir.filePath("turned.png");
-    WriteFile(path, RgbPng(stored, ExifWithOrientation(6)));
+    WriteFile(path, RgbPng(stored, Exif(6)));
     const auto twice = [](int width, int height) {
         return std::optional<QSize>(QSize(width, height) * 2);
     };
     for (const auto& [picture, size] :
-         {std::pair{Load(path), QSize(4, 8)},
+         {std::pair{Loaded(path), QSize(4, 8)},
           std::pair{DecodePicture(path, {twice}).image, QSize(8, 16)}}) {
         ASSERT_EQ(picture.size(), size);
         const int w = size.width();
@@ -361,7 +347,7 @@ TEST(LoadPicture, LoadsAPngStripOverAMillionPixelsLongLikeThePpmOfIt)
                   QByteArray(reinterpret_cast<const char*>(strip.constBits()), 3 * Length));
     for (const char* name : {"strip.ppm", "strip.png"}) {
         SCOPED_TRACE(name);
-        const QImage picture = Load(dir.filePath(name));
+        const QImage picture = Loaded(dir.filePath(name));
         ASSERT_EQ(picture.size(), QSize(Length, 1));
         for (const int x : {0, 70'000, Length - 1})
             EXPECT_EQ(picture.pixel(x, 0), strip.pixel(x, 0)) << x;

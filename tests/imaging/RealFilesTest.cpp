@@ -1,15 +1,20 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HostileWriters.h"
 
 #include <QDataStream>
+#include <QFile>
+#include <QFloat16>
 #include <QTemporaryDir>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <tiffio.h>
 
 namespace tavolux::test {
 namespace {
@@ -113,6 +118,91 @@ const char* const RedBlueBc1 = "00f81f0000000055";
 // A BC4 channel block: both ends 200, every index 0.
 const char* const Channel200 = "c8c8000000000000";
 
+// A grey row of floating-point samples, one for each shade of FloatGreys.
+template <typename Float> QByteArray FloatGreyTiff(int bits)
+{
+    const Float values[] = {Float(-0.5), Float(0),   Float(0.25),        Float(0.5),
+                            Float(1),    Float(2.5), Float(std::nan(""))};
+    return GreyTiffRow(QByteArray(reinterpret_cast<const char*>(values), sizeof values), bits, 3);
+}
+
+// A picture of 32-bit floating-point RGB samples, red on the left and lime on the right, as
+// ImageMagick writes it (deflated, with the floating-point predictor), then copied by libtiff's
+// tiffcp with the given compression and predictor.
+QString FloatRgbTiff(const Files& f, const QString& name, const QString& compression)
+{
+    const QString written = f.Convert(
+        "written-" + name, {"-size", "4x2", "xc:red", "xc:lime", "+append", "-define",
+                            "quantum:format=floating-point", "-depth", "32", "-compress", "zip"});
+    RunTool("tiffcp", {"-c", compression, written, f.Path(name)});
+    return f.Path(name);
+}
+
+// CIE XYZ of sRGB's red, green, blue and white (D65), stored by libtiff's own LogLuv encoder.
+QString LogLuvTiff(const Files& f)
+{
+    const float xyz[] = {0.4124f, 0.2126f, 0.0193f, 0.3576f, 0.7152f, 0.1192f,
+                         0.1805f, 0.0722f, 0.9505f, 0.9505f, 1.0f,    1.089f};
+    const QString path = f.Path("logluv.tif");
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    EXPECT_NE(tiff, nullptr);
+    if (!tiff)
+        return path;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 4);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 16);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_LOGLUV);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_SGILOG);
+    TIFFSetField(tiff, TIFFTAG_SGILOGDATAFMT, SGILOGDATAFMT_FLOAT);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+    EXPECT_EQ(TIFFWriteScanline(tiff, const_cast<float*>(xyz), 0, 0), 1);
+    TIFFClose(tiff);
+    return path;
+}
+
+// A device-independent bitmap without the 14-byte file header, as the clipboard holds them: a BMP
+// that ImageMagick writes with the given coder and arguments, its file header cut off.
+std::function<QString(const Files&)> Headerless(const QString& name, const QString& coder,
+                                                const QStringList& arguments)
+{
+    return [=](const Files& f) {
+        const QString bmp = f.Convert(
+            "with-header-" + name,
+            QStringList{"-size", "4x2", "xc:red", "xc:blue", "+append"} + arguments, coder);
+        return f.Write(name, ReadFile(bmp).mid(14));
+    };
+}
+
+const std::vector<std::pair<QPoint, QColor>> RedBlue{
+    {{0, 0}, Qt::red}, {{3, 1}, Qt::red}, {{4, 0}, Qt::blue}, {{7, 1}, Qt::blue}};
+
+// A red icon of one image of the given side (ImageMagick stores 256 x 256 as a PNG, smaller ones
+// as bitmaps) whose directory entry claims another side.
+std::function<QString(const Files&)> IconWithDirectorySide(const QString& name, int side,
+                                                           int directorySide)
+{
+    return [=](const Files& f) {
+        const QString size = QStringLiteral("%1x%1").arg(side);
+        QByteArray icon = ReadFile(f.Convert("written-" + name, {"-size", size, "xc:red"}, "ICO"));
+        icon[6] = char(directorySide);
+        icon[7] = char(directorySide);
+        return f.Write(name, icon);
+    };
+}
+
+const std::vector<std::pair<QPoint, QColor>> FloatGreys{
+    {{0, 0}, Qt::black},          {{1, 0}, Qt::black},
+    {{2, 0}, QColor(64, 64, 64)}, {{3, 0}, QColor(128, 128, 128)},
+    {{4, 0}, Qt::white},          {{5, 0}, Qt::white},
+    {{6, 0}, Qt::black}};
+const std::vector<std::pair<QPoint, QColor>> FloatReds{
+    {{0, 0}, Qt::red}, {{3, 1}, Qt::red}, {{4, 0}, Qt::green}, {{7, 1}, Qt::green}};
+// libtiff's own conversion of LogLuv to RGB has its own gamma: the colours are near, not equal.
+const std::vector<std::pair<QPoint, QColor>> LogLuvColours{
+    {{0, 0}, Qt::red}, {{1, 0}, Qt::green}, {{2, 0}, Qt::blue}, {{3, 0}, Qt::white}};
+
 struct ColourCase
 {
     const char* name;
@@ -137,12 +227,7 @@ TEST_P(RealFileColours, ShowTheColoursOtherReadersShow)
     const Files files;
     const QString path = c.make(files);
     ASSERT_FALSE(HasFatalFailure());
-    QImage picture;
-    try {
-        picture = LoadPicture(path);
-    } catch (const PictureError& error) {
-        FAIL() << error.what();
-    }
+    const QImage picture = Loaded(path);
     ASSERT_EQ(picture.size(), c.size);
     for (const auto& [point, wanted] : c.pixels) {
         const QColor actual = picture.pixelColor(point);
@@ -216,6 +301,92 @@ const ColourCase ColourCases[] = {
      },
      {6, 4},
      {{{0, 0}, QColor(10, 20, 30)}, {{5, 3}, QColor(10, 20, 30)}}},
+    // Floating-point samples from 0 to 1 are shown from black to white; those beyond are
+    // clamped, and a NaN is black.
+    {"float32.tif",
+     [](const Files& f) { return f.Write("float32.tif", FloatGreyTiff<float>(32)); },
+     {7, 1},
+     FloatGreys,
+     1},
+    {"float64.tif",
+     [](const Files& f) { return f.Write("float64.tif", FloatGreyTiff<double>(64)); },
+     {7, 1},
+     FloatGreys,
+     1},
+    {"float16.tif",
+     [](const Files& f) { return f.Write("float16.tif", FloatGreyTiff<qfloat16>(16)); },
+     {7, 1},
+     FloatGreys,
+     1},
+    // With each predictor, and without one.
+    {"float-predictor.tif",
+     [](const Files& f) { return FloatRgbTiff(f, "float-predictor.tif", "zip:3"); },
+     {8, 2},
+     FloatReds,
+     1},
+    {"float-plain.tif",
+     [](const Files& f) { return FloatRgbTiff(f, "float-plain.tif", "none"); },
+     {8, 2},
+     FloatReds,
+     1},
+    {"float-horizontal.tif",
+     [](const Files& f) { return FloatRgbTiff(f, "float-horizontal.tif", "zip:2"); },
+     {8, 2},
+     FloatReds,
+     1},
+    // Signed samples from the most negative (black) to the most positive (white).
+    {"signed8.tif",
+     [](const Files& f) { return f.Write("signed8.tif", GreyTiffRow(Hex("80ff007f"), 8, 2)); },
+     {4, 1},
+     {{{0, 0}, Qt::black},
+      {{1, 0}, QColor(127, 127, 127)},
+      {{2, 0}, QColor(128, 128, 128)},
+      {{3, 0}, Qt::white}}},
+    {"signed16.tif",
+     [](const Files& f) {
+         return f.Write("signed16.tif", GreyTiffRow(Hex("00800000ff7f"), 16, 2));
+     },
+     {3, 1},
+     {{{0, 0}, Qt::black}, {{1, 0}, QColor(128, 128, 128)}, {{2, 0}, Qt::white}},
+     1},
+    {"unsigned32.tif",
+     [](const Files& f) {
+         return f.Write("unsigned32.tif", GreyTiffRow(Hex("00000000ffffff7fffffffff"), 32, 1));
+     },
+     {3, 1},
+     {{{0, 0}, Qt::black}, {{1, 0}, QColor(128, 128, 128)}, {{2, 0}, Qt::white}},
+     1},
+    {"signed32.tif",
+     [](const Files& f) {
+         return f.Write("signed32.tif", GreyTiffRow(Hex("00000080ffffffffffffff7f"), 32, 2));
+     },
+     {3, 1},
+     {{{0, 0}, Qt::black}, {{1, 0}, QColor(128, 128, 128)}, {{2, 0}, Qt::white}},
+     1},
+    {"logluv.tif", &LogLuvTiff, {4, 1}, LogLuvColours, 25},
+    {"rgb.dib", Headerless("rgb.dib", "BMP3", {"-type", "TrueColor"}), {8, 2}, RedBlue},
+    {"palette.dib", Headerless("palette.dib", "BMP3", {"-type", "Palette"}), {8, 2}, RedBlue},
+    {"rle8.dib",
+     Headerless("rle8.dib", "BMP3", {"-type", "Palette", "-compress", "RLE"}),
+     {8, 2},
+     RedBlue},
+    // A 40-byte header, its three masks (R5 G6 B5) and a row of red and blue.
+    {"bit-fields.dib",
+     [](const Files& f) {
+         return f.Write(
+             "bit-fields.dib",
+             Hex("28000000020000000100000001001000030000000400000000000000000000000000000000000000"
+                 "00f80000e00700001f000000"
+                 "00f81f00"));
+     },
+     {2, 1},
+     {{{0, 0}, Qt::red}, {{1, 0}, Qt::blue}}},
+    {"v5-bit-fields.dib",
+     Headerless("v5-bit-fields.dib", "BMP", {"-define", "bmp:subtype=RGB565"}),
+     {8, 2},
+     RedBlue},
+    {"os2.dib", Headerless("os2.dib", "BMP2", {"-type", "Palette"}), {8, 2}, RedBlue},
+    {"v5.dib", Headerless("v5.dib", "BMP", {"-type", "TrueColor"}), {8, 2}, RedBlue},
     {"cmyk-without-marker.jpg",
      &CmykJpegWithoutAdobeMarker,
      {8, 8},
@@ -259,6 +430,19 @@ const ColourCase ColourCases[] = {
      },
      {4, 4},
      {{{0, 0}, QColor(200, 100, 0)}, {{3, 3}, QColor(200, 100, 0)}}},
+    // The directory says another size than its image: the image's own header decides.
+    {"directory-smaller.ico",
+     IconWithDirectorySide("directory-smaller.ico", 32, 16),
+     {32, 32},
+     {{{0, 0}, Qt::red}, {{31, 31}, Qt::red}}},
+    {"directory-larger.ico",
+     IconWithDirectorySide("directory-larger.ico", 32, 64),
+     {32, 32},
+     {{{0, 0}, Qt::red}, {{31, 31}, Qt::red}}},
+    {"png-directory-smaller.ico",
+     IconWithDirectorySide("png-directory-smaller.ico", 256, 48),
+     {256, 256},
+     {{{0, 0}, Qt::red}, {{255, 255}, Qt::red}}},
     // The 16 x 16 entry comes first, the 128 x 96 one last.
     {"several-sizes.ico",
      [](const Files& f) {
@@ -364,31 +548,6 @@ std::function<QString(const Files&)> Bytes(const char* name, QByteArray bytes)
     return [=](const Files& f) { return f.Write(name, bytes); };
 }
 
-// A 1 x 1 grey TIFF of one 32-bit floating-point sample, as scientific programs write them
-// (ImageMagick's writer fails on it).
-QByteArray FloatTiff()
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("II*\0", 4);
-    out << quint32(8);
-    const std::array<std::pair<quint16, quint32>, 8> tags{{{256, 1},   // width
-                                                           {257, 1},   // height
-                                                           {258, 32},  // bits per sample
-                                                           {262, 1},   // min is black
-                                                           {273, 110}, // strip offset
-                                                           {278, 1},   // rows per strip
-                                                           {279, 4},   // strip bytes
-                                                           {339, 3}}}; // floating point
-    out << quint16(tags.size());
-    for (const auto& [tag, value] : tags)
-        out << tag << quint16(tag == 273 || tag == 279 ? 4 : 3) << quint32(1) << value;
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out << quint32(0) << 0.5f;
-    return bytes;
-}
-
 const QByteArray Noise = QByteArray("\x13\x57\x9b\xdf\x02\x46\x8a\xce", 8).repeated(64);
 
 const RefusalCase RefusalCases[] = {
@@ -397,8 +556,16 @@ const RefusalCase RefusalCases[] = {
      "the file is damaged or cut short in its header."},
     // ImageMagick writes the directory of tags after the pixels.
     {"cut.tif", Cut("cut.tif", "TIFF", 0.5), "the file is damaged or cut short in its header."},
-    {"float.tif", Bytes("float.tif", FloatTiff()),
-     "this program does not read TIFF with floating-point samples."},
+    {"float24.tif", Bytes("float24.tif", GreyTiffRow(Hex("000000"), 24, 3)),
+     "this program does not read 24-bit floating-point TIFF samples."},
+    // Start of image, a frame header (12-bit samples, 8 x 8, one component) and a scan header.
+    {"12-bit.jpg",
+     Bytes("12-bit.jpg", Hex("ffd8ffc1000b0c000800080101110000ffda0008010100003f00") +
+                             QByteArray(64, '\0') + Hex("ffd9")),
+     "this program does not read 12-bit JPEG pictures."},
+    // A lossless frame header.
+    {"lossless.jpg", Bytes("lossless.jpg", Hex("ffd8ffc3000b08000800080101110000ffd9")),
+     "this program does not read lossless or hierarchical JPEG pictures."},
     {"cut.pcx", Cut("cut.pcx", "PCX", 0.5),
      "the file is damaged or cut short in its picture data."},
     {"noise.pcx", Bytes("noise.pcx", Noise), "it is not a PCX picture."},

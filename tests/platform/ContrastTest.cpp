@@ -14,6 +14,21 @@ TEST(Contrast, RatiosOfKnownPairs)
     EXPECT_DOUBLE_EQ(ContrastRatio(QColor(10, 200, 30), QColor(10, 200, 30)), 1.0);
 }
 
+// Dark greys on either side of the line where sRGB's curve turns from a straight segment into a
+// power: their relative luminances L, as the standard gives them, seen in (L + 0.05) / 0.05.
+TEST(Contrast, DarkGreysOnBothSidesOfTheCurvesBend)
+{
+    const struct
+    {
+        int grey;
+        double luminance;
+    } greys[] = {{10, 0.0030352698}, {11, 0.0033465358}, {20, 0.0069954102}};
+    for (const auto& g : greys)
+        EXPECT_NEAR(ContrastRatio(QColor(g.grey, g.grey, g.grey), Qt::black),
+                    (g.luminance + 0.05) / 0.05, 1e-6)
+            << g.grey;
+}
+
 struct ContrastCase
 {
     QColor Text;

@@ -1,8 +1,7 @@
 #include "ui/Application.h"
-#include "tests/ui/ModalCloser.h"
+#include "tests/ui/MessageBoxReader.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -23,25 +22,15 @@ public:
 
 TEST(Application, AnEscapedExceptionIsShownAndTheProgramGoesOn)
 {
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalCloser closer([&](QDialog& dialog) {
-        auto& box = dynamic_cast<QMessageBox&>(dialog);
-        text = box.text();
-        title = box.windowTitle();
-        icon = box.icon();
-    });
+    const MessageBoxReader boxes;
     FailingHandler handler;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&handler, &event);
-    EXPECT_EQ(closer.Seen(), 1);
-    EXPECT_EQ(text, "The file could not be read.");
-    EXPECT_EQ(title, "Tavolux");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes.Shown(), QList<ShownMessage>{ErrorBox("The file could not be read.")});
 
     QEvent next(QEvent::User);
     QCoreApplication::sendEvent(&handler, &next);
-    EXPECT_EQ(closer.Seen(), 2);
+    EXPECT_EQ(boxes.Shown().size(), 2);
 }
 
 } // namespace

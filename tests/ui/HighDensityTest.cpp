@@ -95,6 +95,7 @@ TEST_F(HighDensity, LoadedPictureIsCutAtTheScreensResolution)
     ASSERT_TRUE(picture.save(file));
 
     Form.LoadPictureFile(file);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form.PictureLoading(); }, 30'000));
     ASSERT_TRUE(Form.LoadedPicture());
     EXPECT_EQ(Form.LoadedPicture()->Width(), side);
     EXPECT_EQ(Form.LoadedPicture()->Height(), side);

@@ -60,6 +60,12 @@ protected:
         std::swap(cells[static_cast<std::size_t>(gapCell - 1)], cells.back());
         return cells;
     }
+    // Waits until the load that the window runs has ended: its picture on the board, or its
+    // error shown and closed.
+    bool LoadEnded()
+    {
+        return QTest::qWaitFor([&] { return !Form.PictureLoading(); }, 30'000);
+    }
     // Waits until no slide is under way.
     bool SlideFinished()
     {

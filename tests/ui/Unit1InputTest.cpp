@@ -2,13 +2,13 @@
 #include "board/GapNeighbour.h"
 #include "platform/Bitmap.h"
 #include "platform/Contrast.h"
+#include "tests/ui/MessageBoxReader.h"
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
 #include "ui/ListBox.h"
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -304,6 +304,7 @@ TEST_F(Form1InputTest, APictureDroppedAnywhereLoadsAsIfChosenInTheDialog)
     const std::unique_ptr<QMimeData> data(FilesData({path}));
     // Over the picture list, far from the board.
     ASSERT_TRUE(DragAndDrop(Form, QPoint(430, 300), *data));
+    ASSERT_TRUE(LoadEnded());
     for (int t = 1; t <= CellCount; ++t) {
         EXPECT_EQ(Tile(t).pos(), QPoint(CellLeft(t), CellTop(t))) << t;
         EXPECT_EQ(Tile(t).Bitmap()->Image().convertToFormat(QImage::Format_RGB32),
@@ -328,13 +329,12 @@ TEST_F(Form1InputTest, DragsOfAnythingButOneLocalFileAreRefused)
 
 TEST_F(Form1InputTest, ADroppedFileOfAnUnknownTypeGetsTheLoadersMessage)
 {
-    QString message;
-    ModalCloser closer(
-        [&](QDialog& dialog) { message = dynamic_cast<QMessageBox&>(dialog).text(); });
+    const MessageBoxReader boxes;
     const std::unique_ptr<QMimeData> data(FilesData({Folder.filePath("notes.xyz")}));
     EXPECT_TRUE(DragAndDrop(Form, QPoint(200, 200), *data));
-    EXPECT_EQ(closer.Seen(), 1);
-    EXPECT_EQ(message, "Unknown picture file extension (.xyz)");
+    ASSERT_TRUE(LoadEnded());
+    EXPECT_EQ(boxes.Shown(),
+              QList<ShownMessage>{ErrorBox("Unknown picture file extension (.xyz)")});
     EXPECT_TRUE(Tile(GapTile).isVisible());
 }
 

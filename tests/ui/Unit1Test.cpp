@@ -4,7 +4,9 @@
 #include "imaging/core/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "tests/imaging/FixtureTools.h"
+#include "tests/imaging/HandMadeFiles.h"
 #include "tests/support/MetafileWriter.h"
+#include "tests/ui/MessageBoxReader.h"
 #include "tests/ui/ModalCloser.h"
 #include "ui/AboutUnit.h"
 #include "ui/Image.h"
@@ -14,7 +16,6 @@
 #include "ui/ResizeBitmap.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -238,16 +239,24 @@ protected:
     // empty when there was none.
     QString LoadThroughDialog(const QString& path)
     {
-        QString message;
-        ModalCloser closer([&](QDialog& dialog) {
-            auto& box = dynamic_cast<QMessageBox&>(dialog);
-            EXPECT_EQ(box.windowTitle(), "Tavolux");
-            EXPECT_EQ(box.icon(), QMessageBox::Critical);
-            message = box.text();
-        });
+        const MessageBoxReader boxes;
         AnswerPictureDialog(path);
         Press("ToolButton5");
-        return message;
+        EXPECT_TRUE(LoadEnded());
+        for (const ShownMessage& shown : boxes.Shown())
+            EXPECT_EQ(shown, ErrorBox(shown.text));
+        return boxes.LastText();
+    }
+    // Waits until the load that the window runs has ended: its picture on the board, or its
+    // error shown and closed.
+    bool LoadEnded()
+    {
+        return QTest::qWaitFor([&] { return !Form.PictureLoading(); }, 30'000);
+    }
+    void Load(const QString& path)
+    {
+        Form.LoadPictureFile(path);
+        ASSERT_TRUE(LoadEnded()) << path.toStdString();
     }
 
     TForm1 Form;
@@ -322,19 +331,12 @@ TEST_F(Form1Test, TheWinningMoveShowsTheCongratulation)
     cells[16] = 15;
     Form.Board().PlaceTiles();
 
-    QString text, title;
-    int buttons = 0;
-    ModalCloser closer([&](QDialog& dialog) {
-        auto& box = dynamic_cast<QMessageBox&>(dialog);
-        text = box.text();
-        title = box.windowTitle();
-        buttons = static_cast<int>(box.buttons().size());
-    });
+    const MessageBoxReader boxes;
     ClickTile(15);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.Seen() == 1; }, 3000));
-    EXPECT_EQ(text, "   Congratulations! You won!   ");
-    EXPECT_EQ(title, "Tavolux");
-    EXPECT_EQ(buttons, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.Shown().isEmpty(); }, 3000));
+    const ShownMessage congratulation{"   Congratulations! You won!   ", "Tavolux",
+                                      QMessageBox::NoIcon, 1};
+    EXPECT_EQ(boxes.Shown(), QList<ShownMessage>{congratulation});
     EXPECT_EQ(Steps(), "Steps = 1");
     EXPECT_TRUE(Clock().startsWith("Time: "));
     ExpectShowingPicture(0);
@@ -554,6 +556,7 @@ TEST_F(Form1Test, LoadImageDuringAGameShowsTheCentredSquareLocked)
     Press("ToolButton1");
     AnswerPictureDialog(path);
     Press("ToolButton5");
+    ASSERT_TRUE(LoadEnded());
 
     EXPECT_EQ(Steps(), "Steps = 0");
     EXPECT_EQ(Clock(), "Time: 0 sec");
@@ -705,7 +708,7 @@ TEST_P(StreamedLoadTest, GivesTheSquareOfAWholeDecodeAndTheStretch)
     ASSERT_EQ(streamed.image.size(), *scaled);
     EXPECT_EQ(Rgb(streamed.image), Rgb(expected.Image()));
 
-    Form.LoadPictureFile(path);
+    Load(path);
     EXPECT_EQ(Rgb(Form.LoadedPicture()->Image()),
               Rgb(expected.Image()).copy(SquareCropRect(*scaled)));
     EXPECT_EQ(BoardPicture(), Rgb(Form.LoadedPicture()->Image()));
@@ -764,45 +767,16 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A camera's picture stored turned or mirrored, with the EXIF orientation that says so.
-// Upright it is 60 x 40 with red, green, blue and yellow quadrants; stored pixel (x, y) is the
-// upright pixel that the orientation's definition puts there.
+// Upright it is 60 x 40 with red, green, blue and yellow quadrants.
 QImage StoredForOrientation(int orientation)
 {
-    const QSize upright(60, 40);
-    const bool swapped = orientation >= 5;
-    const QSize stored = swapped ? upright.transposed() : upright;
-    QImage picture(stored, QImage::Format_RGB32);
-    const int w = stored.width();
-    const int h = stored.height();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::array<QPoint, 8> uprightOf = {QPoint(x, y),
-                                                     QPoint(w - 1 - x, y),
-                                                     QPoint(w - 1 - x, h - 1 - y),
-                                                     QPoint(x, h - 1 - y),
-                                                     QPoint(y, x),
-                                                     QPoint(h - 1 - y, x),
-                                                     QPoint(h - 1 - y, w - 1 - x),
-                                                     QPoint(y, w - 1 - x)};
-            const QPoint u = uprightOf[std::size_t(orientation - 1)];
-            const bool right = u.x() >= upright.width() / 2;
-            const bool bottom = u.y() >= upright.height() / 2;
-            picture.setPixel(x, y,
-                             bottom ? (right ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
-                                    : (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
-        }
-    return picture;
-}
-
-// An APP1 segment with a big-endian EXIF block that holds only the Orientation tag.
-QByteArray ExifSegment(int orientation)
-{
-    QByteArray tiff("MM\0\x2a\0\0\0\x08", 8);
-    tiff += QByteArray("\0\x01\x01\x12\0\x03\0\0\0\x01\0", 11) + char(orientation) +
-            QByteArray("\0\0\0\0\0\0", 6);
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
-    const int length = int(body.size()) + 2;
-    return QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 255) + body;
+    QImage upright(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            upright.setPixel(x, y,
+                             y >= 20 ? (x >= 30 ? qRgb(255, 255, 0) : qRgb(0, 0, 255))
+                                     : (x >= 30 ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
+    return test::StoredForOrientation(upright, orientation);
 }
 
 TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
@@ -810,11 +784,9 @@ TEST_F(Form1Test, AJpegWithAnyExifOrientationLandsUpright)
     for (int orientation = 1; orientation <= 8; ++orientation) {
         const QString plain = Folder.filePath("plain.jpg");
         ASSERT_TRUE(StoredForOrientation(orientation).save(plain, "JPEG", 95));
-        QByteArray jpeg = test::ReadFile(plain);
-        jpeg.insert(2, ExifSegment(orientation));
         const QString path = Folder.filePath(QStringLiteral("turned-%1.jpg").arg(orientation));
-        test::WriteFile(path, jpeg);
-        Form.LoadPictureFile(path);
+        test::WriteFile(path, test::JpegWithExif(test::ReadFile(plain), test::Exif(orientation)));
+        Load(path);
         const QImage board = BoardPicture();
         const auto near = [&](QPoint at, QRgb colour) {
             const QRgb pixel = board.pixel(at);
@@ -1008,14 +980,16 @@ TEST_F(Form1Test, FilesThatCannotBeLoadedChangeNothing)
     EXPECT_TRUE(Timer("Timer2").isActive()) << "the clock stopped";
 }
 
-TEST_F(Form1Test, ALoadWhileATileSlidesDropsTheSlide)
+// The slide goes on while the picture decodes; the picture, when it comes, resets the board
+// whether the slide has ended or not.
+TEST_F(Form1Test, ALoadWhileATileSlidesEndsWithTheBoardReset)
 {
     const QString path = Folder.filePath("photo.png");
     ASSERT_TRUE(CoordinatePicture({300, 300}).save(path));
     Press("ToolButton1");
     ClickTile(TileNextToGap());
     ASSERT_TRUE(Timer("Timer1").isActive()) << "no slide under way";
-    Form.LoadPictureFile(path);
+    Load(path);
     RunSlideTimer();
     EXPECT_EQ(Steps(), "Steps = 0");
     for (int t = 1; t <= CellCount; ++t)
@@ -1049,22 +1023,17 @@ TEST_F(Form1Test, LoadImageReportsAFileOfUnknownTypeItselfAndChangesNothing)
     file.write("not a picture");
     file.close();
 
-    QString text, title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalCloser closer([&](QDialog& dialog) {
-        auto& box = dynamic_cast<QMessageBox&>(dialog);
-        text = box.text();
-        title = box.windowTitle();
-        icon = box.icon();
-    });
+    const MessageBoxReader boxes;
     AnswerPictureDialog(path);
-    EXPECT_NO_THROW(Form.ToolButton5Click());
-    EXPECT_EQ(closer.Seen(), 1);
-    EXPECT_EQ(text, "Unknown picture file extension (.xyz)");
-    EXPECT_EQ(title, "Tavolux");
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    // Called straight, not through the application: an exception that the command let out would
+    // end the test here.
+    Form.ToolButton5Click();
+    ASSERT_TRUE(LoadEnded());
+    EXPECT_EQ(boxes.Shown(),
+              QList<ShownMessage>{ErrorBox("Unknown picture file extension (.xyz)")});
     EXPECT_EQ(Clock(), "");
     ExpectShowingPicture(0);
+    ExpectClicksIgnored();
 }
 
 // Counts the paint events of every widget of a window and where they fell.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds what a Windows player downloads, the installer and the portable zip, and tries both under
-# Wine on the X display it is given (run under xvfb-run), as a player would:
+# Wine on the X display it is given (run by own_display.sh), as a player would:
 # - the zip, unpacked anywhere, runs on what it holds alone (nothing else on the DLL path);
 # - the installer installs silently for the player alone (no administrator rights needed, into
 #   the per-user programs folder, registered in the player's hive only) and for everyone (into

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the Windows program under Wine on the X display it is given (run under xvfb-run): the
+# Plays the Windows program under Wine on the X display it is given (run by own_display.sh): the
 # window "Tavolux" appears, New Game hides the gap tile, a click next to the gap moves it, Load
 # Image puts a PNG (Qt's reader), a TGA (the ImageMagick module) and an EMF (drawn by GDI), each
 # chosen in the real dialog, on the board, the About box opens and closes, and Exit ends the

@@ -63,6 +63,39 @@ struct Layout
     qint64 stride;
 };
 
+bool IsKnownHeaderSize(quint32 bytes)
+{
+    return bytes == CoreHeaderBytes || bytes == InfoHeaderBytes || bytes == 52 || bytes == 56 ||
+           bytes == Os2HeaderBytes || bytes == 108 || bytes == 124;
+}
+
+// Where the information header starts: after the file header, or at the start of a device-
+// independent bitmap without one (as the clipboard holds them), which its own size field tells.
+std::optional<int> InfoHeaderAt(const QByteArray& head)
+{
+    if (head.startsWith("BM"))
+        return FileHeaderBytes;
+    if (head.size() >= 4 && IsKnownHeaderSize(qFromLittleEndian<quint32>(head.constData())))
+        return 0;
+    return std::nullopt;
+}
+
+// The size of the bit fields and the palette between a bitmap's information header and its
+// pixels, which a bitmap without a file header does not state.
+qint64 TablesBytes(quint32 headerBytes, quint32 compression, int bits, quint32 coloursUsed)
+{
+    qint64 bytes = 0;
+    if (headerBytes == InfoHeaderBytes &&
+        (compression == BitFields || compression == AlphaBitFields))
+        bytes += compression == AlphaBitFields ? 16 : 12;
+    const int entryBytes = headerBytes == CoreHeaderBytes ? 3 : 4;
+    if (coloursUsed > 0)
+        bytes += qint64{coloursUsed} * entryBytes;
+    else if (bits >= 1 && bits <= 8)
+        bytes += (qint64{1} << bits) * entryBytes;
+    return bytes;
+}
+
 // The layout of a bitmap that this reader reads; nullopt leaves the file to Qt's reader.
 std::optional<Layout> ReadLayout(const QString& path)
 {
@@ -71,35 +104,37 @@ std::optional<Layout> ReadLayout(const QString& path)
         return std::nullopt;
     // The headers, the bit fields and the largest palette.
     const QByteArray head = file.read(FileHeaderBytes + 124 + 16 + 256 * 4);
-    const auto bytes = reinterpret_cast<const uchar*>(head.constData());
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes + at); };
-    if (head.size() < FileHeaderBytes + 4 || !head.startsWith("BM"))
+    const std::optional<int> infoAt = InfoHeaderAt(head);
+    if (!infoAt || head.size() < *infoAt + 4)
         return std::nullopt;
-    const quint32 headerBytes = u32(FileHeaderBytes);
+    const int at = *infoAt;
+    const auto bytes = reinterpret_cast<const uchar*>(head.constData());
+    const auto u16 = [&](int offset) { return qFromLittleEndian<quint16>(bytes + at + offset); };
+    const auto u32 = [&](int offset) { return qFromLittleEndian<quint32>(bytes + at + offset); };
+    const quint32 headerBytes = u32(0);
     const bool core = headerBytes == CoreHeaderBytes;
-    const bool known = core || headerBytes == InfoHeaderBytes || headerBytes == 52 ||
-                       headerBytes == 56 || headerBytes == Os2HeaderBytes || headerBytes == 108 ||
-                       headerBytes == 124;
-    if (!known || head.size() < FileHeaderBytes + qsizetype(headerBytes))
+    if (!IsKnownHeaderSize(headerBytes) || head.size() < at + qsizetype(headerBytes))
         return std::nullopt;
 
     Layout layout{};
-    layout.dataOffset = u32(10);
     qint64 height = 0;
     quint32 compression = Uncompressed;
     quint32 coloursUsed = 0;
     if (core) {
-        layout.width = u16(18);
-        height = u16(20);
-        layout.bitsPerPixel = u16(24);
+        layout.width = u16(4);
+        height = u16(6);
+        layout.bitsPerPixel = u16(10);
     } else {
-        layout.width = qint32(u32(18));
-        height = qint32(u32(22));
-        layout.bitsPerPixel = u16(28);
-        compression = u32(30);
-        coloursUsed = u32(46);
+        layout.width = qint32(u32(4));
+        height = qint32(u32(8));
+        layout.bitsPerPixel = u16(14);
+        compression = u32(16);
+        coloursUsed = u32(32);
     }
+    layout.dataOffset =
+        at == FileHeaderBytes
+            ? qint64{qFromLittleEndian<quint32>(bytes + 10)}
+            : headerBytes + TablesBytes(headerBytes, compression, layout.bitsPerPixel, coloursUsed);
     const int bits = layout.bitsPerPixel;
     if (layout.width <= 0 || height == 0 || qAbs(height) > std::numeric_limits<int>::max() ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
@@ -115,11 +150,10 @@ std::optional<Layout> ReadLayout(const QString& path)
     // The masks follow a 40-byte header, and are part of the longer ones. Bit fields are for 16
     // and 32 bits a pixel, which have no palette.
     if (fields) {
-        if (head.size() < FileHeaderBytes + InfoHeaderBytes + 12)
+        if (head.size() < at + InfoHeaderBytes + 12)
             return std::nullopt;
         for (int c = 0; c < 3; ++c)
-            layout.channels[std::size_t(c)] =
-                Channel(u32(FileHeaderBytes + int(InfoHeaderBytes) + 4 * c));
+            layout.channels[std::size_t(c)] = Channel(u32(int(InfoHeaderBytes) + 4 * c));
     } else if (bits == 16) {
         layout.channels = {Channel(0x7c00), Channel(0x03e0), Channel(0x001f)};
     } else {
@@ -127,7 +161,7 @@ std::optional<Layout> ReadLayout(const QString& path)
     }
 
     if (bits <= 8) {
-        const int paletteAt = FileHeaderBytes + int(headerBytes);
+        const int paletteAt = at + int(headerBytes);
         const int entryBytes = core ? 3 : 4;
         qint64 entries = 1 << bits;
         if (coloursUsed > 0 && coloursUsed < entries)
@@ -182,6 +216,35 @@ qint64 PictureEnd(const Layout& layout)
     return layout.dataOffset + layout.stride * layout.height;
 }
 
+bool HasFileHeader(const QString& path)
+{
+    QFile file(path);
+    return !file.open(QIODevice::ReadOnly) || file.read(2) == "BM";
+}
+
+// A bitmap without a file header (a compressed one, for Qt's reader) with the file header that
+// it lacks, or the file as it is when it is no such bitmap.
+QByteArray WithFileHeader(const QString& path, const QString& fileName)
+{
+    const QByteArray dib = ReadWholeFile(path, fileName);
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(dib.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(dib.constData() + at); };
+    if (!InfoHeaderAt(dib))
+        return dib;
+    const quint32 headerBytes = u32(0);
+    if (dib.size() < qsizetype(headerBytes))
+        return dib;
+    const bool core = headerBytes == CoreHeaderBytes;
+    const qint64 tables = TablesBytes(headerBytes, core ? Uncompressed : u32(16),
+                                      core ? u16(10) : u16(14), core ? 0 : u32(32));
+    QByteArray header(FileHeaderBytes, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    qToLittleEndian(quint32(FileHeaderBytes + dib.size()), header.data() + 2);
+    qToLittleEndian(quint32(FileHeaderBytes + headerBytes + tables), header.data() + 10);
+    return header + dib;
+}
+
 // The bitmaps that this reader reads itself row by row; Qt's reader reads the others whole.
 class BmpReader final : public PictureReader
 {
@@ -191,7 +254,9 @@ public:
         FSource = source;
         FLayout = ReadLayout(source.path);
         if (!FLayout) {
-            FQt = MakeQtReader();
+            FQt = HasFileHeader(source.path)
+                      ? MakeQtReader()
+                      : MakeQtReaderOf(WithFileHeader(source.path, source.fileName));
             return FQt->ReadHeader(source);
         }
         PictureHeader header;
@@ -215,7 +280,7 @@ public:
             line.resize(3 * std::size_t(layout.width));
         } catch (const std::bad_alloc&) {
             throw PictureError::CannotRead(
-                fileName, QStringLiteral("there is not enough memory for a row of it."));
+                fileName, PictureError::tr("there is not enough memory for a row of it"));
         }
         SampledPicture sampled(QSize(layout.width, layout.height), Upright, plan.gather,
                                QImage::Format_RGB888, fileName);
@@ -224,7 +289,7 @@ public:
             if (!SeekPictureFile(file.get(), layout.dataOffset + layout.stride * stored,
                                  SEEK_SET) ||
                 std::fread(raw.data(), 1, raw.size(), file.get()) != raw.size())
-                throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+                throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
             ConvertRow(layout, raw.data(), line.data());
             sampled.TakeRow(row, line.data());
         }

@@ -6,12 +6,13 @@
 
 namespace tavolux {
 
-// Reads the first picture (the largest mipmap) of a DirectDraw Surface file. Files with the DX10
-// header, which ImageMagick refuses, are decoded here when they hold 8-bit RGBA or BGRA or are
-// compressed with BC1 to BC5, BC6H (signed or unsigned) or BC7; the others go to ImageMagick's
-// DDS coder. The result keeps the file's alpha, straight; sRGB variants keep their stored values.
-// BC6H's half floats are clamped to 0 to 1 and rounded to 8 bits, alpha opaque. A BC6H file that
-// does not say whether it is signed is refused.
+// Reads the first picture (the largest mipmap, the first face or slice) of a DirectDraw Surface
+// file: uncompressed layouts of any channel masks (colour, luminance, alpha alone), the legacy
+// block compressions (DXT1 to DXT5, ATI1, ATI2, BC4 and BC5 signed or not) and, behind the DX10
+// header, 8-bit and packed layouts and BC1 to BC7 with BC6H signed or not. The result keeps the
+// file's alpha, straight; sRGB variants keep their stored values; signed data is shown as
+// Direct3D shows it, -1 to 1 as 0 to 255. BC6H's half floats are clamped to 0 to 1 and rounded to
+// 8 bits, alpha opaque. A valid file of a layout that is not read names the layout.
 std::unique_ptr<PictureReader> MakeDdsReader();
 
 } // namespace tavolux

@@ -1,5 +1,6 @@
 #include "imaging/formats/jpeg/JpegBudget.h"
 
+#include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
 
 #include <jerror.h>
@@ -8,19 +9,9 @@ namespace tavolux {
 
 namespace {
 
-// libjpeg formats its messages from tables; the budget's own messages are an add-on table, so that
-// the decoder's usual error path reports them like any other.
-enum BudgetMessage
-{
-    FirstBudgetMessage = 1000,
-    TooManyScans = FirstBudgetMessage,
-    LastBudgetMessage = TooManyScans,
-};
-
-const char* const BudgetMessages[] = {
-    "the JPEG file has more than %d progressive scans",
-    nullptr,
-};
+// The budget's own message code, beyond libjpeg's: the decoder's usual error path reports it like
+// any other, and JpegBudgetReason words it.
+constexpr int TooManyScans = 1000;
 
 // The library's progress monitor first, so that its pointer to it leads here.
 struct ScanCounter
@@ -53,9 +44,6 @@ void CountScans(j_common_ptr common)
 void ApplyJpegLimits(j_decompress_ptr jpeg)
 {
     jpeg->mem->max_memory_to_use = PictureLimits::MaxJpegMemoryBytes;
-    jpeg->err->addon_message_table = BudgetMessages;
-    jpeg->err->first_addon_message = FirstBudgetMessage;
-    jpeg->err->last_addon_message = LastBudgetMessage;
 }
 
 void ChargeJpegScans(j_decompress_ptr jpeg, DecodeBudget& budget)
@@ -66,6 +54,14 @@ void ChargeJpegScans(j_decompress_ptr jpeg, DecodeBudget& budget)
     counter->progress.progress_monitor = &CountScans;
     counter->budget = &budget;
     jpeg->progress = &counter->progress;
+}
+
+QString JpegBudgetReason(const jpeg_error_mgr& errors)
+{
+    if (errors.msg_code != TooManyScans)
+        return {};
+    return PictureError::tr("the JPEG file has more than %1 progressive scans")
+        .arg(errors.msg_parm.i[0]);
 }
 
 } // namespace tavolux

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <vector>
 
 namespace tavolux {
@@ -21,26 +23,31 @@ struct JpegErrors
 {
     jpeg_error_mgr manager; // first, so that the library's pointer to it leads here
     std::jmp_buf escape;
-    char budget[JMSG_LENGTH_MAX]; // the decoder's own budget's message, when one was exceeded
 };
 
 void OnError(j_common_ptr info)
 {
     auto* errors = reinterpret_cast<JpegErrors*>(info->err);
-    // The budget's messages name their limit in plain words; libjpeg's own do not.
-    const jpeg_error_mgr& manager = errors->manager;
-    if (manager.addon_message_table && manager.msg_code >= manager.first_addon_message &&
-        manager.msg_code <= manager.last_addon_message)
-        manager.format_message(info, errors->budget);
     std::longjmp(errors->escape, 1);
 }
 
-// The plain reason of a failed step, where the file failed.
+// The plain reason of a failed step, where the file failed. Valid files of kinds that libjpeg-turbo
+// does not decode are named as such, not as damaged.
 PictureError Failure(const JpegErrors& errors, const QString& fileName, const QString& where)
 {
-    if (errors.budget[0] != '\0')
-        return PictureError::CannotRead(fileName, QString::fromLocal8Bit(errors.budget));
-    return PictureError::Damaged(fileName, where);
+    // The budget names its limit in plain words; libjpeg's own messages do not.
+    if (const QString reason = JpegBudgetReason(errors.manager); !reason.isEmpty())
+        return PictureError::CannotRead(fileName, reason);
+    switch (errors.manager.msg_code) {
+    case JERR_BAD_PRECISION:
+        return PictureError::Unsupported(
+            fileName, PictureError::tr("%1-bit JPEG pictures").arg(errors.manager.msg_parm.i[0]));
+    case JERR_SOF_UNSUPPORTED:
+        return PictureError::Unsupported(
+            fileName, PictureError::tr("lossless or hierarchical JPEG pictures"));
+    default:
+        return PictureError::Damaged(fileName, where);
+    }
 }
 
 // Warnings (damaged or missing data) are not failures: the picture keeps what was decoded.
@@ -53,7 +60,6 @@ struct Decompressor
         info.err = jpeg_std_error(&errors.manager);
         errors.manager.error_exit = &OnError;
         errors.manager.emit_message = &OnMessage;
-        errors.budget[0] = '\0';
         jpeg_create_decompress(&info);
         ApplyJpegLimits(&info);
     }
@@ -162,7 +168,7 @@ public:
         if (!ReadJpegHeader(FJpeg, FFile.get())) {
             if (!StartsWith(source.path, QByteArray("\xff\xd8\xff")))
                 throw PictureError::NotOfType(FFileName, QStringLiteral("JPEG"));
-            throw Failure(FJpeg.errors, FFileName, QStringLiteral("in its header"));
+            throw Failure(FJpeg.errors, FFileName, PictureError::tr("in its header"));
         }
         FOrientation = OrientationOf(FJpeg.info);
         PictureHeader header;
@@ -190,11 +196,11 @@ public:
                                cmyk ? QImage::Format_RGB32 : QImage::Format_RGB888, FFileName);
         ChargeJpegScans(&FJpeg.info, plan.budget);
         if (!StartDecompress(FJpeg))
-            throw Failure(FJpeg.errors, FFileName, QStringLiteral("in its picture data"));
+            throw Failure(FJpeg.errors, FFileName, PictureError::tr("in its picture data"));
         std::vector<JSAMPLE> line(std::size_t(FJpeg.info.output_width) *
                                   std::size_t(FJpeg.info.output_components));
         if (!ReadSampledRows(FJpeg, sampled, line.data()))
-            throw Failure(FJpeg.errors, FFileName, QStringLiteral("in its picture data"));
+            throw Failure(FJpeg.errors, FFileName, PictureError::tr("in its picture data"));
         if (cmyk)
             CmykToRgb(sampled.Gathered());
         QImage picture = sampled.Upright();

@@ -11,10 +11,14 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
 namespace tavolux {
+
+// The reasons name their class in full: lupdate takes Magick::Blob ReadBlob(...) for a member of a
+// class Magick and would file the texts that follow under a context of their own.
 
 namespace {
 
@@ -68,7 +72,7 @@ MagickCore::MagickBooleanType WithinCpuBudget(const char*, MagickCore::MagickOff
 [[noreturn]] void RefuseSlowFile(const QString& fileName)
 {
     throw PictureError::CannotRead(
-        fileName, QStringLiteral("decoding takes more than %1 seconds of processor time")
+        fileName, tavolux::PictureError::tr("decoding takes more than %1 seconds of processor time")
                       .arg(DecodeBudget::CpuSeconds()));
 }
 
@@ -93,10 +97,10 @@ void CheckJpeg2000Density(const char* coder, qint64 width, qint64 height, qint64
         return;
     if (width * height / MaxJpeg2000PixelsPerByte > fileBytes)
         throw PictureError::CannotRead(
-            fileName,
-            QStringLiteral("the file is far too small to hold the %1 x %2 picture it declares")
-                .arg(width)
-                .arg(height));
+            fileName, tavolux::PictureError::tr(
+                          "the file is far too small to hold the %1 x %2 picture it declares")
+                          .arg(width)
+                          .arg(height));
 }
 
 // What a player calls each format, and how its files begin where they always begin alike.
@@ -118,9 +122,10 @@ const CoderInfo& InfoOf(const char* coder)
         {"J2K", "JPEG 2000", {"\0\0\0\x0cjP  \r\n\x87\n"_ba, "\xff\x4f\xff\x51"_ba}},
         {"PAM", "PAM", {"P7"_ba}},
         {"PFM", "PFM", {"PF"_ba, "Pf"_ba}},
-        {"DDS", "DDS", {"DDS "_ba}},
         {"JNG", "JNG", {"\x8bJNG\r\n\x1a\n"_ba}},
-        {"WMF", "Windows metafile", {"\xd7\xcd\xc6\x9a"_ba, "\x01\0\x09\0"_ba, "\x02\0\x09\0"_ba}},
+        {"WMF",
+         QT_TRANSLATE_NOOP("tavolux::PictureError", "Windows metafile"),
+         {"\xd7\xcd\xc6\x9a"_ba, "\x01\0\x09\0"_ba, "\x02\0\x09\0"_ba}},
     };
     static const CoderInfo unknown{"", "", {}};
     const auto info = std::ranges::find_if(
@@ -133,7 +138,7 @@ const CoderInfo& InfoOf(const char* coder)
 QString TypeName(const char* coder)
 {
     const CoderInfo& info = InfoOf(coder);
-    return *info.typeName ? QString::fromLatin1(info.typeName) : QString::fromLatin1(coder);
+    return *info.typeName ? tavolux::PictureError::tr(info.typeName) : QString::fromLatin1(coder);
 }
 
 void CheckSignature(const QByteArray& data, const char* coder, const QString& fileName)
@@ -153,24 +158,25 @@ PictureError Plain(const Magick::Exception& error, const char* coder, const QStr
         dynamic_cast<const Magick::ErrorCache*>(&error))
         return PictureError::CannotRead(
             fileName,
-            QStringLiteral("the picture needs more than the %1 MB of memory that may be "
-                           "used for a picture.")
+            tavolux::PictureError::tr("the picture needs more than the %1 MB of memory that may be "
+                                      "used for a picture")
                 .arg(MagickCore::GetMagickResourceLimit(MagickCore::MemoryResource) >> 20));
     // A system policy that caps sizes below the program's own says so as an image error.
     if (dynamic_cast<const Magick::ErrorImage*>(&error) &&
         QByteArray(error.what()).contains("exceeds limit"))
         return PictureError::CannotRead(
             fileName,
-            QStringLiteral("the picture is wider or taller than the %1 pixels that this "
-                           "system allows a picture.")
+            tavolux::PictureError::tr("the picture is wider or taller than the %1 pixels that this "
+                                      "system allows a picture")
                 .arg(std::min(MagickCore::GetMagickResourceLimit(MagickCore::WidthResource),
                               MagickCore::GetMagickResourceLimit(MagickCore::HeightResource))));
     if (dynamic_cast<const Magick::ErrorCoder*>(&error) ||
         dynamic_cast<const Magick::ErrorMissingDelegate*>(&error))
         return PictureError::Unsupported(
-            fileName, QStringLiteral("this kind of %1 picture").arg(TypeName(coder)));
-    return PictureError::Damaged(fileName, inPixels ? QStringLiteral("in its picture data")
-                                                    : QStringLiteral("in its header"));
+            fileName, tavolux::PictureError::tr("this kind of %1 picture").arg(TypeName(coder)));
+    return PictureError::Damaged(fileName, inPixels
+                                               ? tavolux::PictureError::tr("in its picture data")
+                                               : tavolux::PictureError::tr("in its header"));
 }
 
 // The file goes to ImageMagick as a memory copy, so that its name is never parsed for ImageMagick's
@@ -181,7 +187,7 @@ Magick::Blob ReadBlob(const QString& path, const QString& fileName)
     std::unique_ptr<char[]> data;
     qint64 bytes = 0;
     ReadWholeFile(path, fileName, [&](qint64 size) {
-        data = std::make_unique<char[]>(static_cast<size_t>(size));
+        data.reset(new (std::nothrow) char[static_cast<size_t>(size)]);
         bytes = size;
         return data.get();
     });
@@ -260,7 +266,8 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         MagickCore::SetImageInfoProgressMonitor(image.imageInfo(), nullptr, nullptr);
         MagickCore::SetImageProgressMonitor(image.image(), nullptr, nullptr);
         if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
-            throw PictureError::CannotRead(fileName, QStringLiteral("the file holds no picture."));
+            throw PictureError::CannotRead(fileName,
+                                           tavolux::PictureError::tr("the file holds no picture"));
         PictureLimits::CheckDeclaredSize(image.columns(), image.rows(), fileName);
         const auto orientation = static_cast<Orientation>(image.orientation());
         QImage stored = StoredPicture(image, fileName);

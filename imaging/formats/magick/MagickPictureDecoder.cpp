@@ -79,10 +79,9 @@ QImage DecodeWithMagick(const QString& path, const char* coder, const QString& f
 {
     const MagickDecodeFunction decode = LoadModule();
     if (!decode)
-        throw PictureError(QStringLiteral("Cannot read %1: the ImageMagick decoder module "
-                                          "of this program is missing.")
-                               .arg(fileName)
-                               .toStdString());
+        throw PictureError::CannotRead(
+            fileName,
+            PictureError::tr("the ImageMagick decoder module of this program is missing"));
     return decode(path, coder, fileName, dotsPerInch, budget);
 }
 

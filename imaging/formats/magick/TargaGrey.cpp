@@ -25,6 +25,8 @@ void AppendPixel(QByteArray& out, const uchar* grey)
 
 } // namespace
 
+// The reasons name their class in full: lupdate takes Magick::Blob WidenGreyTarga(...) for a
+// member of a class Magick and would file them under a context of their own.
 Magick::Blob WidenGreyTarga(const Magick::Blob& file, const QString& fileName)
 {
     const auto* data = static_cast<const uchar*>(file.data());
@@ -37,10 +39,10 @@ Magick::Blob WidenGreyTarga(const Magick::Blob& file, const QString& fileName)
     if ((type != GreyType && type != GreyRleType) || bitsPerPixel != 16)
         return file;
     if (size < HeaderSize + idLength)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, tavolux::PictureError::tr("in its header"));
     const size_t pixelCount = size_t(data[12] | data[13] << 8) * size_t(data[14] | data[15] << 8);
     const auto cutShort = [&] {
-        return PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        return PictureError::Damaged(fileName, tavolux::PictureError::tr("in its picture data"));
     };
 
     QByteArray out(reinterpret_cast<const char*>(data), qsizetype(HeaderSize + idLength));

@@ -39,7 +39,8 @@ EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName)
         in >> side;
     in >> signature;
     if (in.status() != QDataStream::Ok || type != EmrHeader || signature != EmfSignature)
-        throw PictureError::CannotRead(fileName, QStringLiteral("it is not an enhanced metafile"));
+        throw PictureError::CannotRead(fileName,
+                                       PictureError::tr("it is not an enhanced metafile"));
     for (quint32& value : skipped)
         in >> value;
     in >> handles >> reserved;
@@ -75,10 +76,10 @@ void CheckEmfRecords(const QByteArray& emf, const QString& fileName, DecodeBudge
     while (record + 8 <= emf.size()) {
         const qint64 size = qFromLittleEndian<quint32>(emf.constData() + record + 4);
         if (size < 8 || size % 4 != 0 || size > emf.size() - record)
-            throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
         if (!budget.Charge(DecodeBudget::Work::Records))
             throw PictureError::CannotRead(
-                fileName, QStringLiteral("the metafile has more than %L1 records")
+                fileName, PictureError::tr("the metafile has more than %L1 records")
                               .arg(DecodeBudget::Limit(DecodeBudget::Work::Records)));
         record += size;
     }

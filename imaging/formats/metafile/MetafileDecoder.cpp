@@ -27,7 +27,7 @@ void ChargeRecord(DecodeBudget& budget, const QString& fileName)
 {
     if (!budget.Charge(DecodeBudget::Work::Records))
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the metafile has more than %L1 records")
+                                       PictureError::tr("the metafile has more than %L1 records")
                                            .arg(DecodeBudget::Limit(DecodeBudget::Work::Records)));
 }
 
@@ -66,8 +66,8 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName, DecodeBudget& 
         if (!IsWmfStateRecord(function) && pixels > 0 &&
             ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
             throw PictureError::CannotRead(
-                fileName, QStringLiteral("the metafile has too many shapes to draw at %1 x %2 "
-                                         "pixels (at most %L3)")
+                fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                           "pixels (at most %L3)")
                               .arg(width)
                               .arg(height)
                               .arg(PictureLimits::MaxWmfDrawingWork / pixels));
@@ -110,7 +110,7 @@ public:
         QFile file(source.path);
         if (!file.open(QIODevice::ReadOnly))
             throw PictureError::CannotRead(source.fileName,
-                                           QStringLiteral("the file cannot be opened."));
+                                           PictureError::tr("the file cannot be opened"));
         FHeader = ReadEmfHeader(file.read(EmfHeaderBytes), source.fileName);
         PictureHeader header;
         // An empty frame gives an empty picture, with no plan to make for it.

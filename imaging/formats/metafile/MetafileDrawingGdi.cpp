@@ -44,7 +44,7 @@ public:
             if (FDc)
                 DeleteDC(FDc);
             throw PictureError::CannotRead(fileName,
-                                           QStringLiteral("no memory to draw the metafile"));
+                                           PictureError::tr("no memory to draw the metafile"));
         }
         FOld = SelectObject(FDc, FBitmap);
     }
@@ -101,7 +101,7 @@ void Play(HENHMETAFILE metafile, DibCanvas& canvas, const RECT& frame, quint32 b
     GdiFlush();
     if (playback.late)
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the metafile takes too long to draw"));
+                                       PictureError::tr("the metafile takes too long to draw"));
 }
 
 // GDI draws no transparency. The metafile is drawn twice, on black and on white: where a pixel
@@ -137,10 +137,10 @@ EnhMetafile CheckedMetafile(HENHMETAFILE handle, const QString& fileName)
 {
     EnhMetafile metafile(handle);
     if (!metafile)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
     ENHMETAHEADER header{};
     if (GetEnhMetaFileHeader(metafile.get(), sizeof header, &header) == 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its records"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
     return metafile;
 }
 
@@ -170,7 +170,7 @@ QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName, D
     METAFILEPICT frame{MM_ANISOTROPIC, 0, 0, nullptr};
     if (placeable) {
         if (placeable->unitsPerInch <= 0)
-            throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
         frame.xExt = LONG(placeable->At(placeable->width, HundredthsOfMmPerInch));
         frame.yExt = LONG(placeable->At(placeable->height, HundredthsOfMmPerInch));
     }

@@ -34,7 +34,7 @@ QByteArray ConvertToSvg(const QByteArray& emf, qint64 boundsWidth, const QString
     if (!workDir.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(emf) != emf.size() ||
         !copy.flush())
         throw PictureError::CannotRead(
-            fileName, QStringLiteral("no room for the metafile converter's files"));
+            fileName, PictureError::tr("no room for the metafile converter's files"));
     copy.close();
 
     QProcess converter;
@@ -51,21 +51,21 @@ QByteArray ConvertToSvg(const QByteArray& emf, qint64 boundsWidth, const QString
     converter.start(QIODevice::ReadOnly);
     if (!converter.waitForStarted())
         throw PictureError::CannotRead(
-            fileName, QStringLiteral("the metafile converter emf2svg-conv cannot be started"));
+            fileName, PictureError::tr("the metafile converter emf2svg-conv cannot be started"));
     if (!converter.waitForFinished(PictureLimits::ConverterTimeLimitMs)) {
         converter.kill();
         converter.waitForFinished();
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the metafile takes too long to convert"));
+                                       PictureError::tr("the metafile takes too long to convert"));
     }
     if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0)
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the metafile cannot be converted"));
+                                       PictureError::tr("the metafile cannot be converted"));
 
     QFile svg(svgPath);
     if (!svg.open(QIODevice::ReadOnly) || svg.size() == 0)
         throw PictureError::CannotRead(fileName,
-                                       QStringLiteral("the metafile cannot be converted"));
+                                       PictureError::tr("the metafile cannot be converted"));
     return svg.readAll();
 }
 
@@ -78,7 +78,7 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
     const QByteArray svg = ConvertToSvg(input.emf, header.boundsWidth, fileName);
     QSvgRenderer renderer(RebuildMetafileSvg(svg, input.texts, header.picture, fileName));
     if (!renderer.isValid())
-        throw PictureError::CannotRead(fileName, QStringLiteral("the metafile cannot be drawn"));
+        throw PictureError::CannotRead(fileName, PictureError::tr("the metafile cannot be drawn"));
     // The converter sizes its SVG by the bounds, which can be a pixel short of the frame or cover
     // only part of it; the frame is what the picture shows.
     if (header.frame.isValid())

@@ -140,7 +140,7 @@ public:
 private:
     [[noreturn]] void Refuse()
     {
-        throw PictureError::CannotRead(FFileName, QStringLiteral("the metafile cannot be drawn"));
+        throw PictureError::CannotRead(FFileName, PictureError::tr("the metafile cannot be drawn"));
     }
 
     void StartElement()
@@ -172,8 +172,8 @@ private:
         ++FShapes;
         if (pixels > 0 && FShapes > PictureLimits::MaxSvgDrawingWork / pixels)
             throw PictureError::CannotRead(
-                FFileName, QStringLiteral("the metafile has too many shapes to draw at %1 x %2 "
-                                          "pixels (at most %L3)")
+                FFileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                            "pixels (at most %L3)")
                                .arg(FPicture.width())
                                .arg(FPicture.height())
                                .arg(PictureLimits::MaxSvgDrawingWork / pixels));

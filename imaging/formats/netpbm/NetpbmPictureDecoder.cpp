@@ -232,10 +232,10 @@ public:
         try {
             FHeader = ReadNetpbmHeader(*FIn, digit);
         } catch (const Broken&) {
-            throw PictureError::Damaged(FFileName, QStringLiteral("in its header"));
+            throw PictureError::Damaged(FFileName, PictureError::tr("in its header"));
         }
         if (FHeader.width == 0 || FHeader.height == 0)
-            throw PictureError::CannotRead(FFileName, QStringLiteral("the picture is empty."));
+            throw PictureError::CannotRead(FFileName, PictureError::tr("the picture is empty"));
         PictureHeader header;
         header.stored = QSize(FHeader.width, FHeader.height);
         header.streams = true;
@@ -250,7 +250,7 @@ public:
             rows.emplace(FFile.get(), *FIn, FHeader);
         } catch (const std::bad_alloc&) {
             throw PictureError::CannotRead(
-                FFileName, QStringLiteral("there is not enough memory for a row of it."));
+                FFileName, PictureError::tr("there is not enough memory for a row of it"));
         }
         SampledPicture sampled(QSize(FHeader.width, FHeader.height), Upright, plan.gather,
                                FHeader.kind == Kind::Colour ? QImage::Format_RGB888
@@ -265,7 +265,7 @@ public:
                 unread = row + 1;
             }
         } catch (const Broken&) {
-            throw PictureError::Damaged(FFileName, QStringLiteral("in its picture data"));
+            throw PictureError::Damaged(FFileName, PictureError::tr("in its picture data"));
         }
         QImage picture = sampled.Upright();
         const QSize gathered = picture.size();

@@ -123,13 +123,13 @@ public:
         FFile = OpenSourceFile(source.path, FFileName);
         if (!FReader.png || !FReader.info)
             throw PictureError::CannotRead(FFileName,
-                                           QStringLiteral("the PNG reader cannot be started"));
+                                           PictureError::tr("the PNG reader cannot be started"));
         // libpng's messages are its own terms ("[31][1D][A0][05]: invalid chunk type"); the
         // player learns where it failed.
         if (!ReadPngHeader(FReader, FFile.get())) {
             if (!StartsWith(source.path, QByteArray("\x89PNG\r\n\x1a\n")))
                 throw PictureError::NotOfType(FFileName, QStringLiteral("PNG"));
-            throw PictureError::Damaged(FFileName, QStringLiteral("in its header"));
+            throw PictureError::Damaged(FFileName, PictureError::tr("in its header"));
         }
         const png_uint_32 width = png_get_image_width(FReader.png, FReader.info);
         const png_uint_32 height = png_get_image_height(FReader.png, FReader.info);
@@ -145,7 +145,7 @@ public:
     DecodedPicture Decode(const DecodePlan& plan) override
     {
         if (!UpdateInfo(FReader))
-            throw PictureError::Damaged(FFileName, QStringLiteral("in its header"));
+            throw PictureError::Damaged(FFileName, PictureError::tr("in its header"));
         const QSize stored(int(png_get_image_width(FReader.png, FReader.info)),
                            int(png_get_image_height(FReader.png, FReader.info)));
         const bool alpha = png_get_channels(FReader.png, FReader.info) == 4;
@@ -154,7 +154,7 @@ public:
         SampledPicture sampled(stored, FOrientation, plan.gather,
                                alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888, FFileName);
         if (!ReadSampledRows(FReader, sampled, stored.width(), interlaced))
-            throw PictureError::Damaged(FFileName, QStringLiteral("in its picture data"));
+            throw PictureError::Damaged(FFileName, PictureError::tr("in its picture data"));
         QImage picture = sampled.Upright();
         const QSize size = picture.size();
         return {std::move(picture), size, plan.gather.stretched, !plan.gather.part.isNull()};

@@ -13,7 +13,7 @@ constexpr char PngSignature[] = "\x89PNG\r\n\x1A\n";
 
 [[noreturn]] void CutShort(const QString& fileName)
 {
-    throw PictureError::Damaged(fileName, QStringLiteral("in one of its images"));
+    throw PictureError::Damaged(fileName, PictureError::tr("in one of its images"));
 }
 
 // The chunks that one file may have walked, whichever of its images they belong to, are charged
@@ -57,12 +57,12 @@ void WalkPngChunks(QIODevice& device, qint64 end, const QString& fileName, Decod
 void CheckPngChunks(QIODevice& device, qint64 end, const QString& fileName, DecodeBudget& budget)
 {
     WalkPngChunks(device, end, fileName, budget,
-                  QStringLiteral("the file has more than %L1 chunks"));
+                  PictureError::tr("the file has more than %L1 chunks"));
 }
 
 void CheckIconImages(QIODevice& device, const QString& fileName, DecodeBudget& budget)
 {
-    const QString reason = QStringLiteral("its images have more than %L1 chunks in all");
+    const QString reason = PictureError::tr("its images have more than %L1 chunks in all");
     char directory[6];
     if (device.read(directory, 6) != 6)
         return; // Qt's reader says what is wrong

@@ -2,8 +2,11 @@
 
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
+#include "imaging/core/PictureSourceFile.h"
 #include "imaging/formats/qt/EmbeddedPngHeaders.h"
+#include "imaging/formats/qt/IconDirectory.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
@@ -57,7 +60,8 @@ thread_local int QuietReaders::Reading = 0;
 
 QString TypeName(const QByteArray& format)
 {
-    return format == "ico" ? QStringLiteral("Windows icon") : QString::fromLatin1(format.toUpper());
+    return format == "ico" ? PictureError::tr("Windows icon")
+                           : QString::fromLatin1(format.toUpper());
 }
 
 // An icon holds one picture in several sizes and depths; the board is 280 pixels wide, so the
@@ -123,11 +127,24 @@ void CheckEmbeddedHeaders(const QString& path, const QByteArray& format, const Q
 class QtReader final : public PictureReader
 {
 public:
+    // copy: the file's bytes as Qt's reader is to read them, in place of the file; empty for the
+    // file itself.
+    explicit QtReader(QByteArray copy = {}) : FCopy(std::move(copy)) {}
+
     PictureHeader ReadHeader(const PictureSource& source) override
     {
         FSource = source;
         PictureLimits::RaiseQtAllocationLimit();
-        FReader.setFileName(source.path);
+        // Icons are read from a copy whose directory gives each image's own size.
+        if (source.format == "ico")
+            FCopy = WithSidesOfItsImages(ReadWholeFile(source.path, source.fileName));
+        if (FCopy.isEmpty()) {
+            FReader.setFileName(source.path);
+        } else {
+            FCopyDevice.setData(FCopy);
+            FCopyDevice.open(QIODevice::ReadOnly);
+            FReader.setDevice(&FCopyDevice);
+        }
         FReader.setFormat(source.format);
         FReader.setAutoDetectImageFormat(false);
         FReader.setAutoTransform(true);
@@ -135,9 +152,14 @@ public:
         if (!FReader.canRead())
             throw PictureError::NotOfType(source.fileName, TypeName(source.format));
         if (source.format == "ico" && !JumpToLargestIcon(FReader))
-            throw PictureError::Damaged(source.fileName, QStringLiteral("in its list of pictures"));
+            throw PictureError::Damaged(source.fileName,
+                                        PictureError::tr("in its list of pictures"));
         PictureHeader header;
-        header.stored = source.format == "mng" ? MngFrameSize(source.path) : FReader.size();
+        // Qt tells the height of a bitmap stored from the top down as the file does, negative;
+        // only QSize() says that the reader does not know the size.
+        const QSize declared = source.format == "mng" ? MngFrameSize(source.path) : FReader.size();
+        if (declared != QSize())
+            header.stored = QSize(qAbs(declared.width()), qAbs(declared.height()));
         header.scales = true;
         return header;
     }
@@ -150,7 +172,7 @@ public:
             FReader.setScaledSize(plan.gather.size);
         QImage image;
         if (!FReader.read(&image) || image.isNull())
-            throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         PictureLimits::CheckDeclaredSize(image.width(), image.height(), fileName);
         const QSize size = image.size();
         return {std::move(image), size, plan.gather.stretched, false};
@@ -158,6 +180,8 @@ public:
 
 private:
     PictureSource FSource;
+    QByteArray FCopy;
+    QBuffer FCopyDevice;
     QImageReader FReader;
     std::optional<QuietReaders> FQuiet;
 };
@@ -167,6 +191,11 @@ private:
 std::unique_ptr<PictureReader> MakeQtReader()
 {
     return std::make_unique<QtReader>();
+}
+
+std::unique_ptr<PictureReader> MakeQtReaderOf(QByteArray copy)
+{
+    return std::make_unique<QtReader>(std::move(copy));
 }
 
 } // namespace tavolux

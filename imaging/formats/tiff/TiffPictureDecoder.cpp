@@ -5,11 +5,13 @@
 #include "imaging/core/PictureLimits.h"
 #include "imaging/core/PictureSourceFile.h"
 
+#include <QFloat16>
 #include <tiffio.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -99,7 +101,7 @@ TiffFile Open(std::FILE* file, const QString& fileName)
                                     &KeepOpen, &FileSize, &MapNothing, &UnmapNothing,
                                     options.get()));
     if (!tiff)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     return tiff;
 }
 
@@ -110,6 +112,14 @@ template <typename T> T Field(TIFF* tiff, ttag_t tag)
     return value;
 }
 
+// How the stored samples stand for numbers.
+enum class SampleKind
+{
+    Unsigned,
+    Signed,
+    FloatingPoint, // 0 to 1 is the range shown; beyond it is clamped, as other high-range pictures
+};
+
 // The samples of one band of rows, for each plane, as libtiff decodes them.
 struct Layout
 {
@@ -119,6 +129,7 @@ struct Layout
     int samples;       // per pixel, extra samples included
     bool planar;       // one plane per sample
     tmsize_t rowBytes; // of one plane
+    SampleKind kind;
 };
 
 // Reads the rows [top, top + count) of every plane into bands[plane].
@@ -194,6 +205,42 @@ uint32_t Sample(const uchar* row, size_t index, int bits)
         value = (value << 1) | ((row[at / 8] >> (7 - at % 8)) & 1u);
     }
     return value;
+}
+
+template <typename T> T Unaligned(const uchar* at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// The bits shown of a floating-point or a 32-bit integer sample, on the unsigned scale.
+constexpr int WideShownBits = 16;
+
+// Sample `index` of a row as an unsigned value of the colour's bits: signed samples are moved up
+// by half their range (the most negative is black), floating-point ones from 0 to 1 are spread
+// over WideShownBits, and 32-bit integers keep their high WideShownBits.
+uint32_t ShownSample(const uchar* row, size_t index, const Layout& layout)
+{
+    if (layout.bits == 32 && layout.kind != SampleKind::FloatingPoint) {
+        const uint32_t value = Unaligned<uint32_t>(row + index * 4) ^
+                               (layout.kind == SampleKind::Signed ? 0x8000'0000u : 0u);
+        return value >> (32 - WideShownBits);
+    }
+    switch (layout.kind) {
+    case SampleKind::Signed:
+        return Sample(row, index, layout.bits) ^ (1u << (layout.bits - 1));
+    case SampleKind::FloatingPoint: {
+        const double value = layout.bits == 16   ? double(Unaligned<qfloat16>(row + index * 2))
+                             : layout.bits == 32 ? double(Unaligned<float>(row + index * 4))
+                                                 : Unaligned<double>(row + index * 8);
+        constexpr double most = (1u << WideShownBits) - 1;
+        return std::isnan(value) ? 0 : uint32_t(std::lround(std::clamp(value, 0.0, 1.0) * most));
+    }
+    case SampleKind::Unsigned:
+        break;
+    }
+    return Sample(row, index, layout.bits);
 }
 
 uchar To8(uint32_t value, int bits)
@@ -294,7 +341,7 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
     for (uint32_t top = 0; top < layout.height; top += reader.BandRows()) {
         for (int plane = 0; plane < planes; ++plane)
             if (!reader.Read(top, plane, bands[size_t(plane)]))
-                throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+                throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         const uint32_t rows = std::min(reader.BandRows(), layout.height - top);
         for (uint32_t row = 0; row < rows; ++row) {
             auto* line = reinterpret_cast<QRgb*>(picture.scanLine(int(top + row)));
@@ -304,13 +351,13 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
                 for (int i = 0; i < used && i < 5; ++i) {
                     s[size_t(i)] =
                         layout.planar
-                            ? Sample(bands[size_t(i)].data() + rowOffset, x, layout.bits)
-                            : Sample(bands[0].data() + rowOffset,
-                                     size_t(x) * size_t(layout.samples) + size_t(i), layout.bits);
+                            ? ShownSample(bands[size_t(i)].data() + rowOffset, x, layout)
+                            : ShownSample(bands[0].data() + rowOffset,
+                                          size_t(x) * size_t(layout.samples) + size_t(i), layout);
                 }
                 QRgb colour = ColourOf(colours, s);
                 if (alpha) {
-                    const int a = To8(s[size_t(colours.alphaSample)], layout.bits);
+                    const int a = To8(s[size_t(colours.alphaSample)], colours.bits);
                     colour = associated
                                  ? qRgba(std::min(qRed(colour), a), std::min(qGreen(colour), a),
                                          std::min(qBlue(colour), a), a)
@@ -329,20 +376,20 @@ QImage ReadThroughRgba(TIFF* tiff, const Layout& layout, const QString& fileName
 {
     char reason[1024];
     if (!TIFFRGBAImageOK(tiff, reason))
-        throw PictureError::Unsupported(fileName, QStringLiteral("this kind of TIFF picture"));
+        throw PictureError::Unsupported(fileName, PictureError::tr("this kind of TIFF picture"));
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     QImage picture =
         PictureLimits::AllocatePicture(QSize(int(layout.width), int(layout.height)),
                                        QImage::Format_RGBA8888_Premultiplied, fileName);
     TIFFRGBAImage image;
     if (!TIFFRGBAImageBegin(&image, tiff, 0, reason))
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     image.req_orientation = ORIENTATION_TOPLEFT;
     const int ok = TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(picture.bits()),
                                     layout.width, layout.height);
     TIFFRGBAImageEnd(&image);
     if (!ok)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its picture data"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
     return picture;
 }
 
@@ -378,7 +425,7 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &layout.width);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &layout.height);
     if (layout.width == 0 || layout.height == 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     PictureHeader header;
     header.stored = DeclaredSize(layout.width, layout.height);
 
@@ -386,8 +433,8 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
     if (!TIFFIsCODECConfigured(compression)) {
         const TIFFCodec* codec = TIFFFindCODEC(compression);
         throw PictureError::Unsupported(
-            fileName, codec ? QStringLiteral("TIFF compressed with %1").arg(codec->name)
-                            : QStringLiteral("TIFF compressed with an unknown method"));
+            fileName, codec ? PictureError::tr("TIFF compressed with %1").arg(codec->name)
+                            : PictureError::tr("TIFF compressed with an unknown method"));
     }
     layout.bits = Field<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
     layout.samples = Field<uint16_t>(tiff, TIFFTAG_SAMPLESPERPIXEL);
@@ -398,17 +445,29 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
     uint16_t photometric = PHOTOMETRIC_MINISBLACK;
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
 
-    if (format == SAMPLEFORMAT_IEEEFP)
-        throw PictureError::Unsupported(fileName,
-                                        QStringLiteral("TIFF with floating-point samples"));
-    if (format != SAMPLEFORMAT_UINT && format != SAMPLEFORMAT_VOID &&
-        photometric != PHOTOMETRIC_CIELAB)
-        throw PictureError::Unsupported(fileName, QStringLiteral("TIFF with signed samples"));
-    if (layout.bits < 1 || layout.bits > 16)
-        throw PictureError::Unsupported(fileName,
-                                        QStringLiteral("%1-bit TIFF samples").arg(layout.bits));
     if (layout.samples < 1)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
+    // LogLuv's samples are its own encoding, which libtiff's RGBA reader turns into colours
+    // whatever the sample format says; CIE L*a*b*'s a* and b* are signed by definition.
+    const bool ownEncoding = photometric == PHOTOMETRIC_LOGLUV || photometric == PHOTOMETRIC_LOGL;
+    layout.kind = format == SAMPLEFORMAT_IEEEFP ? SampleKind::FloatingPoint
+                  : format == SAMPLEFORMAT_INT && photometric != PHOTOMETRIC_CIELAB
+                      ? SampleKind::Signed
+                      : SampleKind::Unsigned;
+    if (ownEncoding) {
+        layout.kind = SampleKind::Unsigned;
+    } else if (layout.kind == SampleKind::FloatingPoint) {
+        if (layout.bits != 16 && layout.bits != 32 && layout.bits != 64)
+            throw PictureError::Unsupported(
+                fileName, PictureError::tr("%1-bit floating-point TIFF samples").arg(layout.bits));
+    } else if (format != SAMPLEFORMAT_UINT && format != SAMPLEFORMAT_VOID &&
+               format != SAMPLEFORMAT_INT) {
+        throw PictureError::Unsupported(fileName,
+                                        PictureError::tr("TIFF with complex-number samples"));
+    } else if (layout.bits < 1 || (layout.bits > 16 && layout.bits != 32)) {
+        throw PictureError::Unsupported(fileName,
+                                        PictureError::tr("%1-bit TIFF samples").arg(layout.bits));
+    }
 
     if (photometric == PHOTOMETRIC_YCBCR && compression == COMPRESSION_JPEG) {
         TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
@@ -419,21 +478,26 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
     case PHOTOMETRIC_MINISWHITE:
     case PHOTOMETRIC_MINISBLACK:
     case PHOTOMETRIC_PALETTE:
+        if (photometric == PHOTOMETRIC_PALETTE &&
+            (layout.kind != SampleKind::Unsigned || layout.bits > 16))
+            throw PictureError::Unsupported(
+                fileName, PictureError::tr("TIFF with a colour map of more than 16 bits or of "
+                                           "signed or floating-point samples"));
         channels = 1;
         break;
     case PHOTOMETRIC_RGB:
         channels = 3;
         break;
     case PHOTOMETRIC_CIELAB:
-        if (layout.bits != 8 && layout.bits != 16)
+        if (layout.kind == SampleKind::FloatingPoint || (layout.bits != 8 && layout.bits != 16))
             throw PictureError::Unsupported(
-                fileName, QStringLiteral("%1-bit CIE L*a*b* TIFF samples").arg(layout.bits));
+                fileName, PictureError::tr("%1-bit CIE L*a*b* TIFF samples").arg(layout.bits));
         channels = 3;
         break;
     case PHOTOMETRIC_SEPARATED:
         if (Field<uint16_t>(tiff, TIFFTAG_INKSET) != INKSET_CMYK)
             throw PictureError::Unsupported(fileName,
-                                            QStringLiteral("TIFF with inks other than CMYK"));
+                                            PictureError::tr("TIFF with inks other than CMYK"));
         channels = 4;
         break;
     default:
@@ -441,11 +505,11 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
         return header;
     }
     if (layout.samples < channels)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     // For separate planes, libtiff's row is one plane's.
     layout.rowBytes = TIFFScanlineSize(tiff);
     if (layout.rowBytes <= 0)
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
 
     uint16_t extraCount = 0;
     uint16_t* extras = nullptr;
@@ -455,17 +519,19 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
     const bool hasAlpha =
         extraCount > 0 && layout.samples > channels &&
         (extras[0] == EXTRASAMPLE_ASSOCALPHA || extras[0] == EXTRASAMPLE_UNASSALPHA);
-    Colours colours{photometric, layout.bits, channels, hasAlpha ? channels : -1, {}};
+    const int shownBits =
+        layout.kind == SampleKind::FloatingPoint || layout.bits == 32 ? WideShownBits : layout.bits;
+    Colours colours{photometric, shownBits, channels, hasAlpha ? channels : -1, {}};
     if (photometric == PHOTOMETRIC_PALETTE) {
         colours.palette = Palette(tiff, layout.bits);
         if (colours.palette.empty())
-            throw PictureError::Damaged(fileName, QStringLiteral("in its colour map"));
+            throw PictureError::Damaged(fileName, PictureError::tr("in its colour map"));
     }
     FAssociated = hasAlpha && extras[0] == EXTRASAMPLE_ASSOCALPHA;
     FColours = std::move(colours);
     const BandReader bands(tiff, layout);
     if (!bands.Valid())
-        throw PictureError::Damaged(fileName, QStringLiteral("in its header"));
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     header.bufferBytes = bands.BufferBytes();
     return header;
 }
