@@ -8,10 +8,22 @@
 #include <QFileSystemModel>
 #include <QFutureWatcher>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeView>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace tavolux {
+
+namespace {
+
+// The columns of the file list's detail view, as Qt's file-system model numbers them.
+constexpr int NameColumn = 0;
+constexpr int SizeColumn = 1;
+
+} // namespace
 
 TOpenPictureDialog::TOpenPictureDialog(QObject* parent) : QObject(parent) {}
 
@@ -33,6 +45,8 @@ bool TOpenPictureDialog::Execute(QWidget* parent)
     UseFilter(dialog, filters.first());
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { UseFilter(dialog, filter); });
+
+    FitDetailColumns(dialog);
 
     auto* preview = new QLabel(&dialog);
     preview->setObjectName(QStringLiteral("preview"));
@@ -60,6 +74,41 @@ void TOpenPictureDialog::UseFilter(QFileDialog& dialog, const QString& filter)
 {
     if (auto* model = dialog.findChild<QFileSystemModel*>())
         model->setNameFilters(PictureFormatRegistry::FilterPatterns(filter));
+}
+
+// Qt sizes the detail view's columns after the name for English samples ("128.88 GB",
+// "10/29/81 02:02PM"), which cuts a size in kibibytes, another language's headings and dates, and
+// the wider glyphs of a Japanese or Chinese font ("13…iB"). Those columns follow their texts; the
+// name's column gives up what the size needs to show beside it in the list, down to the width of
+// its heading, and the player can still drag it.
+void TOpenPictureDialog::FitDetailColumns(QFileDialog& dialog)
+{
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView& header = *details->header();
+    for (int column = 1; column < header.count(); ++column)
+        header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The sizes come with the folder's listing; before the dialog is shown, the list has no width
+    // of its own to measure against.
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model)
+        return;
+    connect(
+        model, &QFileSystemModel::directoryLoaded, details,
+        [details] {
+            if (!details->isVisible())
+                return;
+            QHeaderView& header = *details->header();
+            const QAbstractItemView& view = *details;
+            const int size =
+                std::max(header.sectionSizeHint(SizeColumn), view.sizeHintForColumn(SizeColumn));
+            const int room = details->viewport()->width() - size;
+            if (header.sectionSize(NameColumn) > room)
+                header.resizeSection(NameColumn,
+                                     std::max(room, header.sectionSizeHint(NameColumn)));
+        },
+        Qt::QueuedConnection);
 }
 
 // The preview is read on a worker thread, so that a large file does not hold up the dialog. A

@@ -39,6 +39,7 @@ signals:
 
 private:
     static void UseFilter(QFileDialog& dialog, const QString& filter);
+    static void FitDetailColumns(QFileDialog& dialog);
     void ShowPreview(QLabel& preview, const QString& path);
     static QThreadPool& PreviewThreads();
 

@@ -56,14 +56,9 @@ QByteArray LegacyDds(QSize size, quint32 flags, quint32 fourCc, quint32 bitCount
     return bytes + pixels;
 }
 
-QImage Decoded(const QString& path)
+QImage DecodedDds(const QString& path)
 {
-    try {
-        return DecodeWithReader(*MakeDdsReader(), path).image;
-    } catch (const PictureError& error) {
-        ADD_FAILURE() << error.what();
-        return {};
-    }
+    return Decoded([&] { return DecodeWithReader(*MakeDdsReader(), path).image; });
 }
 
 // Pillow's pixels of the file, as RGBA bytes row by row.
@@ -161,7 +156,7 @@ TEST_P(MaskedLayouts, ShowTheColoursOfTheirMasks)
                                  : LegacyDds(size, c.flags, 0, c.bitCount, c.masks, pixels));
     ASSERT_FALSE(HasFatalFailure());
 
-    const QImage picture = Decoded(path);
+    const QImage picture = DecodedDds(path);
     ASSERT_EQ(picture.size(), size);
     for (int i = 0; i < stored.size(); ++i) {
         const QColor wanted = Expected(c, stored[i]);
@@ -237,7 +232,7 @@ TEST(DdsLuminance, TakesTheGreyFromThePixelWhenItsMaskLiesBeyondIt)
     ASSERT_FALSE(HasFatalFailure());
     const QByteArray pillow = PillowPixels(dir, path);
     ASSERT_FALSE(HasFatalFailure());
-    const QImage picture = Decoded(path);
+    const QImage picture = DecodedDds(path);
     ASSERT_EQ(picture.size(), size);
     EXPECT_EQ(RgbaBytes(picture).toHex().toStdString(), pillow.toHex().toStdString());
 }
@@ -286,7 +281,7 @@ TEST_P(BlocksAgainstPillow, GiveTheSamePixels)
     ASSERT_FALSE(HasFatalFailure());
     const QByteArray pillow = PillowPixels(dir, path);
     ASSERT_FALSE(HasFatalFailure());
-    const QImage picture = Decoded(path);
+    const QImage picture = DecodedDds(path);
     ASSERT_EQ(picture.size(), size);
     const QByteArray ours = RgbaBytes(picture);
     ASSERT_EQ(pillow.size(), ours.size());
@@ -344,7 +339,7 @@ TEST_P(KnownBlocks, DecodeToTheirDocumentedColour)
     const QString path = dir.filePath(QStringLiteral("picture.dds"));
     WriteFile(path, c.file);
     ASSERT_FALSE(HasFatalFailure());
-    const QImage picture = Decoded(path);
+    const QImage picture = DecodedDds(path);
     ASSERT_EQ(picture.size(), QSize(4, 4));
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(picture.pixelColor(i % 4, i / 4).name(QColor::HexArgb).toStdString(),

@@ -614,13 +614,9 @@ TEST(RealFileSize, TgaWithinTheProgramsLimitLoads)
     for (const QSize size : {QSize(20'000, 100), QSize(7'746, 7'746)}) {
         const QString path = files.Write("large.tga", PlainTga(size, colour));
         ASSERT_FALSE(HasFatalFailure());
-        try {
-            const QImage picture = LoadPicture(path);
-            ASSERT_EQ(picture.size(), size);
-            EXPECT_EQ(picture.pixel(size.width() - 1, size.height() - 1), colour);
-        } catch (const PictureError& error) {
-            ADD_FAILURE() << error.what();
-        }
+        const QImage picture = Loaded(path);
+        ASSERT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.pixel(size.width() - 1, size.height() - 1), colour);
     }
 }
 

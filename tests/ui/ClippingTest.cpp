@@ -2,15 +2,22 @@
 // program once for each catalogue of the program, and once in English.
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
+#include "ui/OpenPictureDialog.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace tavolux;
 
@@ -135,6 +142,92 @@ TEST_F(ClippingTest, EveryTextOfTheWindowsFitsItsRoom)
     Form.LoadPictureFile(file);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Form.PictureLoading(); }, 30'000));
     EXPECT_EQ(closer.Seen(), 1);
+}
+
+// "column: text needs N px, has M px" for each heading and text of the Open dialog's detail view
+// after the name that the view cuts short. A name may be longer than its column: the player
+// widens it, or reads the name in the field below.
+QStringList ClippedDetailColumns(const QTreeView& view)
+{
+    QStringList clipped;
+    const QHeaderView& header = *view.header();
+    const QAbstractItemModel& model = *view.model();
+    const QModelIndex folder = view.rootIndex();
+    // The room that an item view's row keeps on each side of a text.
+    const int sides =
+        2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    auto report = [&](int column, const QString& text, int needed) {
+        if (needed > header.sectionSize(column))
+            clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                           .arg(column)
+                           .arg(text)
+                           .arg(needed)
+                           .arg(header.sectionSize(column));
+    };
+    for (int column = 1; column < header.count(); ++column) {
+        if (header.isSectionHidden(column))
+            continue;
+        report(column, model.headerData(column, Qt::Horizontal).toString(),
+               header.sectionSizeHint(column));
+        for (int row = 0; row < model.rowCount(folder); ++row) {
+            const QString text = model.index(row, column, folder).data().toString();
+            report(column, text, view.fontMetrics().horizontalAdvance(text) + sides);
+        }
+    }
+    // The size stands beside the name, where the player sees it without scrolling.
+    const int shown = header.sectionSize(0) + header.sectionSize(1);
+    if (shown > view.viewport()->width())
+        clipped << QStringLiteral("the name and the size need %1 px, the list shows %2")
+                       .arg(shown)
+                       .arg(view.viewport()->width());
+    return clipped;
+}
+
+// Qt sizes these columns for English samples ("128.88 GB"); a size in kibibytes, another
+// language's words for it, or a wider font must still show whole.
+TEST(ClippingOpenDialogTest, TheFileListShowsEverySizeTypeAndDateWhole)
+{
+    // Qt's file dialog restores its columns from the desktop's settings, which an earlier run
+    // may have left: this one starts from Qt's own widths.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    ASSERT_TRUE(QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+                    .fileName()
+                    .startsWith(settings.path()));
+    QTemporaryDir folder;
+    {
+        QFile large(folder.filePath(QStringLiteral("large.png")));
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+        large.write(QByteArray(999'999, 'x'));
+        QFile small(folder.filePath(QStringLiteral("small.png")));
+        ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+        small.write("not a picture at all");
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    TOpenPictureDialog dialog;
+    dialog.SetInitialDir(folder.path());
+    QStringList clipped;
+    bool listed = false;
+    QObject::connect(&dialog, &TOpenPictureDialog::Shown, [&](QFileDialog* files) {
+        QTimer::singleShot(0, files, [&, files] {
+            auto* view = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* model = files->findChild<QFileSystemModel*>();
+            ASSERT_TRUE(view && model);
+            files->setViewMode(QFileDialog::Detail);
+            // The sizes arrive after the names.
+            const QModelIndex large = model->index(folder.filePath(QStringLiteral("large.png")), 1);
+            listed = QTest::qWaitFor([&] {
+                return model->rowCount(view->rootIndex()) == 3 &&
+                       !large.data().toString().isEmpty();
+            });
+            QTest::qWait(100);
+            clipped = ClippedDetailColumns(*view);
+            files->reject();
+        });
+    });
+    dialog.Execute(nullptr);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
 } // namespace

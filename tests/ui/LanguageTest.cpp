@@ -1,6 +1,7 @@
 // The program in the desktop's language. CTest runs this program once under a German locale
 // (the German cases), once under C (the English ones), and under each catalogue's own locale for
 // the checks that no English is left.
+#include "tests/ui/MessageBoxReader.h"
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
 #include "ui/Application.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -85,10 +85,10 @@ protected:
                                  static_cast<QDialog*>(dialog)->accept();
                              });
                          });
-        ModalCloser closer(
-            [&](QDialog& dialog) { texts.message = dynamic_cast<QMessageBox&>(dialog).text(); });
+        const MessageBoxReader boxes;
         QTest::mouseClick(&Child<QToolButton>("ToolButton5"), Qt::LeftButton);
         EXPECT_TRUE(LoadEnded());
+        texts.message = boxes.LastText();
         texts.aboutTitle = TAboutBox().windowTitle();
         return texts;
     }

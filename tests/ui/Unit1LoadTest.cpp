@@ -2,6 +2,7 @@
 // picture, the picture or the reason why there is none comes when the decode ends, and the
 // window can close meanwhile.
 #include "platform/Bitmap.h"
+#include "tests/ui/MessageBoxReader.h"
 #include "tests/ui/ModalCloser.h"
 #include "tests/ui/PlayingForm.h"
 #include "tests/ui/ScarceMemory.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -238,17 +238,14 @@ TEST_F(Form1LoadTest, ALoadThatRunsOutOfMemoryShowsWhyAndTheGameGoesOn)
     StartGameWith(GapIn(6));
     const Game before = Take();
 
-    QString message;
-    ModalCloser closer(
-        [&](QDialog& dialog) { message = dynamic_cast<QMessageBox&>(dialog).text(); });
+    const MessageBoxReader boxes;
     {
         const test::ScarceMemory scarce(1'000'000);
         Form.LoadPictureFile(path);
         ASSERT_TRUE(LoadEnded());
         EXPECT_GT(scarce.Refusals(), 0);
     }
-    EXPECT_EQ(closer.Seen(), 1);
-    EXPECT_EQ(message, std::bad_alloc().what());
+    EXPECT_EQ(boxes.Shown(), QList<ShownMessage>{ErrorBox(std::bad_alloc().what())});
     EXPECT_TRUE(Take() == before);
     EXPECT_FALSE(BusyCursorShown());
 
