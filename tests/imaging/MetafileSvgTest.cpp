@@ -1,6 +1,6 @@
-#include "imaging/MetafileSvg.h"
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/formats/metafile/MetafileSvg.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/support/MetafileWriter.h"
 
