@@ -7,7 +7,7 @@
 
 #include "bench/DirectDecoders.h"
 #include "bench/ProcessMemory.h"
-#include "imaging/PicturePreview.h"
+#include "imaging/core/PicturePreview.h"
 #include "tests/support/MetafileWriter.h"
 #include "ui/Application.h"
 #include "ui/OpenPictureDialog.h"

@@ -2,6 +2,23 @@
 
 namespace tavolux {
 
+int CellBeside(int cell, GapSide side)
+{
+    const int row = RowOfCell(cell);
+    const int column = ColumnOfCell(cell);
+    switch (side) {
+    case GapSide::Left:
+        return column > 0 ? cell - 1 : 0;
+    case GapSide::Right:
+        return column < BoardSide - 1 ? cell + 1 : 0;
+    case GapSide::Above:
+        return row > 0 ? cell - BoardSide : 0;
+    case GapSide::Below:
+        return row < BoardSide - 1 ? cell + BoardSide : 0;
+    }
+    return 0;
+}
+
 int TileBesideGap(const BoardCellArray& cells, GapSide side)
 {
     int gap = 0;
@@ -10,19 +27,8 @@ int TileBesideGap(const BoardCellArray& cells, GapSide side)
             gap = cell;
     if (gap == 0)
         return 0;
-    const int row = RowOfCell(gap);
-    const int column = ColumnOfCell(gap);
-    switch (side) {
-    case GapSide::Left:
-        return column > 0 ? cells[gap - 1] : 0;
-    case GapSide::Right:
-        return column < BoardSide - 1 ? cells[gap + 1] : 0;
-    case GapSide::Above:
-        return row > 0 ? cells[gap - BoardSide] : 0;
-    case GapSide::Below:
-        return row < BoardSide - 1 ? cells[gap + BoardSide] : 0;
-    }
-    return 0;
+    const int beside = CellBeside(gap, side);
+    return beside > 0 ? cells[beside] : 0;
 }
 
 } // namespace tavolux

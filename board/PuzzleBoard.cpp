@@ -19,19 +19,18 @@ enum Direction : std::int32_t
     Down = 4
 };
 
-// The cell that a tile in `cell` moves into for a direction; the row and column conditions keep
-// a slide from wrapping round a row's end.
+// The cell that a tile in `cell` moves into for a direction.
 int TargetCell(std::int32_t direction, int cell)
 {
     switch (direction) {
     case Left:
-        return ColumnOfCell(cell) > 0 ? cell - 1 : 0;
+        return CellBeside(cell, GapSide::Left);
     case Right:
-        return ColumnOfCell(cell) < BoardSide - 1 ? cell + 1 : 0;
+        return CellBeside(cell, GapSide::Right);
     case Up:
-        return RowOfCell(cell) > 0 ? cell - BoardSide : 0;
+        return CellBeside(cell, GapSide::Above);
     case Down:
-        return RowOfCell(cell) < BoardSide - 1 ? cell + BoardSide : 0;
+        return CellBeside(cell, GapSide::Below);
     default:
         return 0;
     }

@@ -1,9 +1,9 @@
 #include "ui/LoadBoardSquare.h"
 
-#include "imaging/LoadGeometry.h"
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
 #include "platform/Bitmap.h"
+#include "ui/LoadGeometry.h"
 #include "ui/ResizeBitmap.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ui/OpenPictureDialog.h"
 
-#include "imaging/PictureFormatRegistry.h"
-#include "imaging/PicturePreview.h"
+#include "imaging/core/PictureFormatRegistry.h"
+#include "imaging/core/PicturePreview.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

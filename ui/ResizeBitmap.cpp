@@ -1,6 +1,6 @@
 #include "ui/ResizeBitmap.h"
 
-#include "imaging/PictureLimits.h"
+#include "imaging/core/PictureLimits.h"
 #include "platform/Bitmap.h"
 
 #include <QRect>

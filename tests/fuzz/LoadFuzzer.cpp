@@ -2,9 +2,9 @@
 // extension, loaded as Load Image loads it and previewed as the Open dialog previews it. A reader
 // that stretches or crops while it reads is also asked for that, a path of its own. A
 // PictureError is a correct answer; a crash, a sanitizer report, a leak or a hang is not.
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
-#include "imaging/PicturePreview.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
+#include "imaging/core/PicturePreview.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // converter's output, with three text runs and two pictures to put back, and what the rebuild
 // lets through is drawn as an enhanced metafile is drawn. A PictureError is a correct answer; a
 // crash, a sanitizer report, a leak, a hang or a drawing that takes too long is not.
-#include "imaging/MetafileSvg.h"
-#include "imaging/PictureError.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/formats/metafile/MetafileSvg.h"
 
 #include <QGuiApplication>
 #include <QImage>

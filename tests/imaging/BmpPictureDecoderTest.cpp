@@ -1,6 +1,6 @@
-#include "imaging/BmpPictureDecoder.h"
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/formats/bmp/BmpPictureDecoder.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HandMadeFiles.h"
 

@@ -1,7 +1,8 @@
 // BC6H and BC7 pictures in DDS files, decoded by the program and checked against Pillow's reading
 // of the same files, and against blocks whose colours follow from the formats' documentation.
-#include "imaging/DdsPictureDecoder.h"
-#include "imaging/PictureError.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
+#include "imaging/formats/dds/DdsPictureDecoder.h"
 #include "tests/imaging/FixtureTools.h"
 
 #include <QColor>
@@ -133,7 +134,7 @@ TEST_P(BptcAgainstPillow, GiveTheSamePixels)
     const QByteArray wanted = ReadFile(pillowPixels);
     ASSERT_EQ(wanted.size(), qsizetype(c.size.width()) * c.size.height() * 4);
 
-    QImage picture = Decoded([&] { return DecodeDds(path, QStringLiteral("blocks.dds")); });
+    QImage picture = Decoded([&] { return DecodeWithReader(*MakeDdsReader(), path).image; });
     ASSERT_EQ(picture.size(), c.size);
     picture = picture.convertToFormat(QImage::Format_RGBA8888);
     int wrongPixels = 0;
@@ -209,7 +210,7 @@ TEST_P(BptcKnownBlocks, DecodeToTheirDocumentedColour)
     const QString path = dir.filePath(QStringLiteral("block.dds"));
     WriteFile(path, Dx10Dds(c.format, {4, 4}, c.block));
     ASSERT_FALSE(HasFatalFailure());
-    const QImage picture = Decoded([&] { return DecodeDds(path, QStringLiteral("block.dds")); });
+    const QImage picture = Decoded([&] { return DecodeWithReader(*MakeDdsReader(), path).image; });
     ASSERT_EQ(picture.size(), QSize(4, 4));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)

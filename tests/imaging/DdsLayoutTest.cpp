@@ -2,8 +2,9 @@
 // read through their channel masks, the legacy block compressions, signed BC4 and BC5. Checked
 // against Pillow's reading where Pillow reads the layout right, and against colours that the test
 // works out from the masks, or from the block formats' documentation, everywhere.
-#include "imaging/DdsPictureDecoder.h"
-#include "imaging/PictureError.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
+#include "imaging/formats/dds/DdsPictureDecoder.h"
 #include "tests/imaging/FixtureTools.h"
 
 #include <QColor>
@@ -57,7 +58,7 @@ QByteArray LegacyDds(QSize size, quint32 flags, quint32 fourCc, quint32 bitCount
 
 QImage DecodedDds(const QString& path)
 {
-    return Decoded([&] { return DecodeDds(path, QStringLiteral("picture.dds")); });
+    return Decoded([&] { return DecodeWithReader(*MakeDdsReader(), path).image; });
 }
 
 // Pillow's pixels of the file, as RGBA bytes row by row.
@@ -428,7 +429,7 @@ TEST_P(Refusals, SayWhatIsWrong)
     WriteFile(path, c.file);
     ASSERT_FALSE(HasFatalFailure());
     try {
-        DecodeDds(path, QStringLiteral("picture.dds"));
+        DecodeWithReader(*MakeDdsReader(), path);
         FAIL() << "decoded";
     } catch (const PictureError& error) {
         EXPECT_EQ(std::string(error.what()), std::string("Cannot read picture.dds: ") + c.reason);

@@ -1,4 +1,4 @@
-#include "imaging/ExifOrientation.h"
+#include "imaging/core/ExifOrientation.h"
 
 #include <QByteArray>
 #include <QtEndian>

@@ -1,7 +1,7 @@
 #include "tests/imaging/FixtureTools.h"
 
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
 
 #include <QDataStream>
 #include <QFile>

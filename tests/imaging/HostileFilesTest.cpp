@@ -1,6 +1,6 @@
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
-#include "imaging/TiffPictureDecoder.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
+#include "imaging/formats/tiff/TiffPictureDecoder.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HostileWriters.h"
 #include "tests/imaging/ResourceUse.h"
@@ -612,7 +612,7 @@ TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
 
 // libtiff admits an ExtraSamples tag that claims one of an RGB file's three samples as alpha; the
 // decoder takes no alpha from beyond the samples that the file holds, in either arrangement.
-TEST(DecodeTiff, TakesNoAlphaSampleThatTheFileLacks)
+TEST(TiffReader, TakesNoAlphaSampleThatTheFileLacks)
 {
     const QTemporaryDir dir;
     const QList<QRgb> pixels{qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90),
@@ -620,7 +620,7 @@ TEST(DecodeTiff, TakesNoAlphaSampleThatTheFileLacks)
     for (const bool planar : {false, true}) {
         const QString name = planar ? "planar.tif" : "interleaved.tif";
         WriteFile(dir.filePath(name), RgbTiffClaimingAlpha({2, 2}, pixels, planar));
-        const QImage picture = DecodeTiff(dir.filePath(name), name);
+        const QImage picture = DecodeWithReader(*MakeTiffReader(), dir.filePath(name)).image;
         ASSERT_EQ(picture.size(), QSize(2, 2));
         EXPECT_FALSE(picture.hasAlphaChannel()) << name.toStdString();
         for (int i = 0; i < 4; ++i)

@@ -1,7 +1,7 @@
-#include "imaging/MetafileSvg.h"
-#include "imaging/EmfBitmapRecords.h"
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/formats/metafile/MetafileSvg.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
+#include "imaging/formats/metafile/EmfBitmapRecords.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/support/MetafileWriter.h"
 

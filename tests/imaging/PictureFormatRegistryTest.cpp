@@ -1,8 +1,9 @@
-#include "imaging/PictureFormatRegistry.h"
+#include "imaging/core/PictureFormatRegistry.h"
 
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace tavolux::test {
 namespace {
@@ -94,24 +95,24 @@ TEST(PictureFormatRegistry, FindsTheLastRegistrationWithoutRegardToCase)
     {
         const char* extension;
         const char* description;
-        PictureDecoder decoder;
+        std::string_view reader;
         bool keepsTransparency;
     } cases[] = {
-        {"bmp", "Windows Bitmap Image", PictureDecoder::Bmp, false},
-        {"BMP", "Windows Bitmap Image", PictureDecoder::Bmp, false},
-        {"Png", "Portable Network Graphics", PictureDecoder::Png, false},
-        {"JFIF", "Joint Photographic Experts Group Image", PictureDecoder::Jpeg, false},
-        {"xpm", "Imaging Graphic AllInOne", PictureDecoder::QtReader, false},
-        {"TGA", "Truevision Targa Image", PictureDecoder::Magick, false},
-        {"ico", "Icons", PictureDecoder::QtReader, true},
-        {"wmf", "Metafiles", PictureDecoder::Wmf, true},
-        {"EMF", "Enhanced Metafiles", PictureDecoder::Emf, true},
+        {"bmp", "Windows Bitmap Image", "bmp", false},
+        {"BMP", "Windows Bitmap Image", "bmp", false},
+        {"Png", "Portable Network Graphics", "png", false},
+        {"JFIF", "Joint Photographic Experts Group Image", "jpeg", false},
+        {"xpm", "Imaging Graphic AllInOne", "qt", false},
+        {"TGA", "Truevision Targa Image", "magick", false},
+        {"ico", "Icons", "qt", true},
+        {"wmf", "Metafiles", "wmf", true},
+        {"EMF", "Enhanced Metafiles", "emf", true},
     };
     for (const auto& c : cases) {
         const std::optional<PictureFormat> format = registry.Find(c.extension);
         ASSERT_TRUE(format) << c.extension;
         EXPECT_EQ(format->description, c.description) << c.extension;
-        EXPECT_EQ(format->reader.decoder, c.decoder) << c.extension;
+        EXPECT_EQ(format->reader.key, c.reader) << c.extension;
         EXPECT_EQ(format->reader.keepsTransparency, c.keepsTransparency) << c.extension;
     }
     EXPECT_FALSE(registry.Find("xyz"));

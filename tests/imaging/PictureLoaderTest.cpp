@@ -1,5 +1,5 @@
-#include "imaging/PictureLoader.h"
-#include "imaging/PictureError.h"
+#include "imaging/core/PictureLoader.h"
+#include "imaging/core/PictureError.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HandMadeFiles.h"
 #include "tests/imaging/HostileWriters.h"

@@ -1,8 +1,8 @@
 // The streaming readers stretch, crop and turn a picture while they read it. What they give must
 // be what a whole decode followed by the plain stretch (or the crop) gives, for every layout that
 // each reader handles and every EXIF orientation.
-#include "imaging/PictureLimits.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/core/PictureLimits.h"
+#include "imaging/core/PictureLoader.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HandMadeFiles.h"
 #include "tests/imaging/HostileWriters.h"

@@ -1,5 +1,5 @@
 #include "ui/OpenPictureDialog.h"
-#include "imaging/PictureFormatRegistry.h"
+#include "imaging/core/PictureFormatRegistry.h"
 #include "tests/ui/ScarceMemory.h"
 
 #include <QApplication>

@@ -1,8 +1,7 @@
 #include "ui/Unit1.h"
 #include "board/BoardGeometry.h"
 #include "components/Paneles.h"
-#include "imaging/LoadGeometry.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/core/PictureLoader.h"
 #include "platform/Bitmap.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HandMadeFiles.h"
@@ -12,6 +11,7 @@
 #include "ui/AboutUnit.h"
 #include "ui/Image.h"
 #include "ui/ListBox.h"
+#include "ui/LoadGeometry.h"
 #include "ui/OpenPictureDialog.h"
 #include "ui/ResizeBitmap.h"
 

@@ -1,5 +1,5 @@
-#include "imaging/PictureError.h"
-#include "imaging/PictureLoader.h"
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLoader.h"
 #include "tests/support/MetafileWriter.h"
 
 #include <QFile>

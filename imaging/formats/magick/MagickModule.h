@@ -1,0 +1,21 @@
+#pragma once
+
+#include "imaging/core/DecodeBudget.h"
+
+#include <QImage>
+#include <QString>
+
+namespace tavolux {
+
+// The ImageMagick decoder lives in a module of its own, loaded on first use, so that the
+// program starts without loading ImageMagick and its libraries. The module exports one function
+// of this type under MagickDecodeSymbol; it behaves as DecodeWithMagick() documents.
+using MagickDecodeFunction = QImage (*)(const QString& path, const char* coder,
+                                        const QString& fileName, int dotsPerInch,
+                                        DecodeBudget& budget);
+inline constexpr char MagickDecodeSymbol[] = "tavolux_magick_decode";
+
+QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
+                           int dotsPerInch, DecodeBudget& budget);
+
+} // namespace tavolux

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "imaging/core/PictureReader.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+namespace tavolux {
+
+// Reads the first frame of a file with ImageMagick's coder of the source's format, without
+// guessing the format from the content, in the module that is loaded on first use.
+std::unique_ptr<PictureReader> MakeMagickReader();
+
+// The module's decode of one file. A positive dotsPerInch sets the resolution at which vector
+// formats are drawn. The result is RGBA8888 with the file's alpha, rows top-down, in sRGB. The
+// processor time is charged to the budget. Throws PictureError naming fileName on failure.
+QImage DecodeWithMagick(const QString& path, const char* coder, const QString& fileName,
+                        DecodeBudget& budget, int dotsPerInch = 0);
+
+} // namespace tavolux

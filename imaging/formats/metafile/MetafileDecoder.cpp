@@ -1,0 +1,162 @@
+#include "imaging/formats/metafile/MetafileDecoder.h"
+
+#include "imaging/core/PictureError.h"
+#include "imaging/core/PictureLimits.h"
+#include "imaging/core/PictureSourceFile.h"
+#include "imaging/formats/metafile/EmfHeader.h"
+#include "imaging/formats/metafile/MetafileDrawing.h"
+#include "imaging/formats/metafile/PlaceableWmfHeader.h"
+
+#include <QFile>
+#include <QSet>
+#include <QtEndian>
+
+namespace tavolux {
+
+namespace {
+
+// A little-endian value at a place of the file; 0 past its end.
+template <typename Value> Value ValueAt(const QByteArray& bytes, qsizetype at)
+{
+    if (at < 0 || at > bytes.size() - qsizetype(sizeof(Value)))
+        return 0;
+    return qFromLittleEndian<Value>(bytes.constData() + at);
+}
+
+void ChargeRecord(DecodeBudget& budget, const QString& fileName)
+{
+    if (!budget.Charge(DecodeBudget::Work::Records))
+        throw PictureError::CannotRead(fileName,
+                                       PictureError::tr("the metafile has more than %L1 records")
+                                           .arg(DecodeBudget::Limit(DecodeBudget::Work::Records)));
+}
+
+// Windows metafile records that only set state or define objects; all others may draw.
+bool IsWmfStateRecord(quint16 function)
+{
+    static const QSet<quint16> state{
+        0x0000, 0x001E, 0x0127, 0x012D, 0x01F0, 0x0102, 0x0103, 0x0104, 0x0106, 0x0107, 0x0108,
+        0x0201, 0x0209, 0x020B, 0x020C, 0x020D, 0x020E, 0x012E, 0x0214, 0x02FA, 0x02FB, 0x02FC,
+        0x00F7, 0x0234, 0x0035, 0x0142, 0x0626, 0x0416, 0x0415, 0x0220, 0x012C, 0x0231, 0x06FF};
+    return state.contains(function);
+}
+
+// A Windows metafile's shapes may each be drawn over the whole picture (ImageMagick's reader
+// does so, slowly, and cannot be stopped once it draws). The records are counted before: a
+// placeable file's header gives the picture's size, and each drawing record may cover all of it.
+void CheckWmfWork(const QByteArray& wmf, const QString& fileName, DecodeBudget& budget)
+{
+    const std::optional<PlaceableWmfHeader> placeable = ReadPlaceableWmfHeader(wmf);
+    qint64 width = 0;
+    qint64 height = 0;
+    if (placeable && placeable->unitsPerInch > 0) {
+        width = placeable->At(placeable->width, PictureLimits::MetafileDotsPerInch);
+        height = placeable->At(placeable->height, PictureLimits::MetafileDotsPerInch);
+    }
+    PictureLimits::CheckDeclaredSize(width, height, fileName);
+    const qint64 pixels = width * height;
+    qsizetype record = (placeable ? PlaceableWmfHeader::Bytes : 0) + 18;
+    qint64 shapes = 0;
+    while (record + 6 <= wmf.size()) {
+        const qint64 words = ValueAt<quint32>(wmf, record);
+        const quint16 function = ValueAt<quint16>(wmf, record + 4);
+        if (words < 3 || function == 0)
+            break;
+        ChargeRecord(budget, fileName);
+        if (!IsWmfStateRecord(function) && pixels > 0 &&
+            ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
+            throw PictureError::CannotRead(
+                fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                           "pixels (at most %L3)")
+                              .arg(width)
+                              .arg(height)
+                              .arg(PictureLimits::MaxWmfDrawingWork / pixels));
+        record += 2 * words;
+    }
+}
+
+// ImageMagick draws a Windows metafile and tells its size only then; its shapes are counted first.
+class WmfReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        PictureHeader header;
+        header.costFollowsFile = true;
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        const QByteArray wmf = ReadWholeFile(FSource.path, FSource.fileName);
+        CheckWmfWork(wmf, FSource.fileName, plan.budget);
+        QImage picture = DrawWmf(FSource.path, wmf, FSource.fileName, plan.budget);
+        const QSize size = picture.size();
+        return {std::move(picture), size};
+    }
+
+private:
+    PictureSource FSource;
+};
+
+// The converter's time grows with the file; the drawing is at the plan's size.
+class EmfReader final : public PictureReader
+{
+public:
+    PictureHeader ReadHeader(const PictureSource& source) override
+    {
+        FSource = source;
+        QFile file(source.path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw PictureError::CannotRead(source.fileName,
+                                           PictureError::tr("the file cannot be opened"));
+        FHeader = ReadEmfHeader(file.read(EmfHeaderBytes), source.fileName);
+        PictureHeader header;
+        // An empty frame gives an empty picture, with no plan to make for it.
+        if (!FHeader.picture.isEmpty())
+            header.stored = FHeader.picture;
+        header.streams = true;
+        header.costFollowsFile = true;
+        return header;
+    }
+
+    DecodedPicture Decode(const DecodePlan& plan) override
+    {
+        const QString& fileName = FSource.fileName;
+        const QByteArray emf = ReadWholeFile(FSource.path, fileName);
+        CheckEmfRecords(emf, fileName, plan.budget);
+        const QSize size = FHeader.picture;
+        if (size.isEmpty())
+            return {QImage(), size};
+        const GatherPlan& gather = plan.gather;
+        QImage picture = PictureLimits::AllocatePicture(
+            gather.size, QImage::Format_ARGB32_Premultiplied, fileName);
+        picture.fill(Qt::transparent);
+        // A metafile is drawn, so it is drawn straight at the stretched size, or only the crop's
+        // part of it at its own size.
+        const QRectF drawn = gather.part.isNull()
+                                 ? QRectF(QPointF(0, 0), QSizeF(gather.size))
+                                 : QRectF(QPointF(-gather.part.topLeft()), QSizeF(size));
+        DrawEmf(emf, FHeader, picture, drawn, fileName);
+        return {picture, gather.size, gather.stretched, !gather.part.isNull()};
+    }
+
+private:
+    PictureSource FSource;
+    EmfHeader FHeader{};
+};
+
+} // namespace
+
+std::unique_ptr<PictureReader> MakeWmfReader()
+{
+    return std::make_unique<WmfReader>();
+}
+
+std::unique_ptr<PictureReader> MakeEmfReader()
+{
+    return std::make_unique<EmfReader>();
+}
+
+} // namespace tavolux

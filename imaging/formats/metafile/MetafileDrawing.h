@@ -1,0 +1,28 @@
+#pragma once
+
+#include "imaging/core/DecodeBudget.h"
+#include "imaging/formats/metafile/EmfHeader.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+namespace tavolux {
+
+// How this platform draws metafiles, once the loader has read and checked their headers and
+// records and sized the picture: on Linux through the converter emf2svg-conv and ImageMagick's
+// WMF reader, on Windows by GDI. Both throw PictureError naming fileName.
+
+// Draws the enhanced metafile emf, whose header is header, into picture (premultiplied ARGB, all
+// transparent), its frame filling the rectangle drawn of the picture; what the records do not
+// cover stays transparent.
+void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, const QRectF& drawn,
+             const QString& fileName);
+
+// Draws the Windows metafile at path, whose bytes are wmf, at 96 dots per inch with its
+// transparency.
+QImage DrawWmf(const QString& path, const QByteArray& wmf, const QString& fileName,
+               DecodeBudget& budget);
+
+} // namespace tavolux
