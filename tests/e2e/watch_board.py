@@ -6,10 +6,11 @@
   watch_board.py watch FILE X Y DIALOG
       grabs the board every 50 ms from before the Load Image dialog DIALOG (a window id) closes
       until the board shows the loaded picture, whose sixteen cells have the flat colours of
-      make_large_picture. From a tenth of a second after the dialog was seen closed (a few frames,
-      for a busy machine), each cell of every grab must show either what FILE shows there or its
-      loaded colour: anything else is what was over the board (the dialog) and was never painted
-      over.
+      make_large_picture. From 0.3 s after the dialog was seen closed (a few frames, for a busy
+      machine; a program that paints nothing while it decodes shows the dialog's remains for the
+      whole decode, over a second), each cell of every grab must show either what FILE shows
+      there or its loaded colour: anything else is what was over the board (the dialog) and was
+      never painted over.
 
 Prints what it saw, and exits with 1 when the board showed anything else or the picture never
 came.
@@ -23,7 +24,7 @@ from Xlib import X, display, error
 SIDE = 280
 CELL = 70
 PERIOD = 0.05
-GRACE = 0.1
+GRACE = 0.3
 # Long enough for a load that the machine is slow at.
 PATIENCE = 60
 # A loaded cell is judged by its middle: the square of a 20000 x 12000 picture, scaled to 466 x

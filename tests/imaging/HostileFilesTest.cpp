@@ -296,13 +296,11 @@ class BoundedFileTest : public testing::TestWithParam<HostileCase>
 {
 };
 
-// Sanitized builds run several times slower and keep freed memory in quarantine.
+// Sanitized builds run several times slower.
 #ifdef TAVOLUX_SANITIZED
 constexpr double CpuSecondsAllowed = 15;
-constexpr bool MemoryCounts = false;
 #else
 constexpr double CpuSecondsAllowed = 3;
-constexpr bool MemoryCounts = true;
 #endif
 constexpr qint64 PeakBytesAllowed = 600LL * 1024 * 1024;
 
@@ -330,9 +328,7 @@ TEST_P(BoundedFileTest, GivesAPictureOrAMessageWithinBounds)
               << '\n';
     EXPECT_EQ(outcome.toStdString(), c.message ? c.message : "loaded");
     EXPECT_LT(cpu, CpuSecondsAllowed);
-    if (MemoryCounts) {
-        EXPECT_LT(peak, PeakBytesAllowed);
-    }
+    EXPECT_LT(peak, PeakBytesAllowed);
 }
 
 QByteArray ProgressiveJpeg(const QTemporaryDir& dir, const QString& size)
@@ -572,9 +568,7 @@ TEST(LoadPicture, RefusesAShortFileBeforeTakingMemoryForItsPicture)
                                         ": the file is damaged or cut short in its picture data.");
         }
         // The picture would take 192 MB.
-        if (MemoryCounts) {
-            EXPECT_LT(use.PeakGrowthBytes(), 32 << 20) << c.name;
-        }
+        EXPECT_LT(use.PeakGrowthBytes(), 32 << 20) << c.name;
     }
 }
 

@@ -6,7 +6,8 @@ namespace tavolux::test {
 
 // What a piece of work cost the test process: processor time (its own and that of the child
 // processes it waited for) and the growth of its peak memory over the memory in use at the start.
-// Counted by the kernel, so a busy machine changes neither.
+// Counted by the kernel (the peak resident size), or under AddressSanitizer by its allocator (the
+// peak of the bytes allocated), so a busy machine changes neither.
 class ResourceUse
 {
 public:
