@@ -41,4 +41,27 @@ void SampleRow(const uchar* source, const std::vector<int>& columns, int bytesPe
     }
 }
 
+QImage PlainStretch(const QImage& picture, int width, int height)
+{
+    if (picture.isNull() || width <= 0 || height <= 0)
+        return {};
+    const QImage source =
+        picture.depth() < 8 ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    QImage stretched(width, height, source.format());
+    if (stretched.isNull())
+        return {};
+    stretched.setColorTable(source.colorTable());
+    const int bytesPerPixel = source.depth() / 8;
+    const std::vector<int> columns = StretchSamples(source.width(), width);
+    const std::vector<int> rows = StretchSamples(source.height(), height);
+    for (int y = 0; y < height; ++y) {
+        if (y > 0 && rows[y] == rows[y - 1])
+            std::memcpy(stretched.scanLine(y), stretched.constScanLine(y - 1),
+                        std::size_t(stretched.bytesPerLine()));
+        else
+            SampleRow(source.constScanLine(rows[y]), columns, bytesPerPixel, stretched.scanLine(y));
+    }
+    return stretched;
+}
+
 } // namespace tavolux

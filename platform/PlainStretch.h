@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QtGlobal>
 
 #include <vector>
@@ -18,5 +19,9 @@ std::vector<int> StretchSamples(int sourceLength, int targetLength);
 // bytesPerPixel bytes.
 void SampleRow(const uchar* source, const std::vector<int>& columns, int bytesPerPixel,
                uchar* target);
+
+// The picture stretched to width x height, in the picture's own format (pictures of fewer than
+// 8 bits per pixel come out in 32 bits). A null image when that much memory cannot be had.
+QImage PlainStretch(const QImage& picture, int width, int height);
 
 } // namespace tavolux

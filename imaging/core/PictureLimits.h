@@ -38,6 +38,9 @@ inline constexpr qint64 MaxEmbeddedChunks = 100'000;
 // a Windows metafile's shapes at about ten megapixels a second, so its bound is much lower.
 inline constexpr qint64 MaxSvgDrawingWork = 2'000'000'000;
 inline constexpr qint64 MaxWmfDrawingWork = 30'000'000;
+// The bitmaps inside one enhanced metafile, all together, as they are decoded, cut and composed:
+// half a second and 300 MB for this many pixels.
+inline constexpr qint64 MaxMetafileBitmapPixels = 40'000'000;
 // Progressive JPEG scans: an encoder writes about ten, each a pass over the whole picture.
 inline constexpr int MaxJpegScans = 100;
 // One chunk of a PNG file, or libjpeg's working memory: what a picture of MaxPixels needs.

@@ -386,6 +386,18 @@
         <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
         <translation>TIFF mit einer Farbtabelle von mehr als 16 Bit oder aus vorzeichenbehafteten oder Gleitkommawerten</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>Für ein Bild in der Metadatei ist kein Platz</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>Ein Bild in der Metadatei ist zu groß: %1 × %2 Pixel; die Bilder einer Metadatei dürfen zusammen höchstens %3 Megapixel haben</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>Die Bilder in der Metadatei bedecken zu viel, um sie mit %1 × %2 Pixeln zu zeichnen (höchstens %L3-mal das ganze Bild)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

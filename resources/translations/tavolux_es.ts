@@ -386,6 +386,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>es una imagen DDS con la disposición %1, que este programa no lee</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>no hay espacio para una imagen del metarchivo</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>una imagen del metarchivo es demasiado grande: %1 × %2 píxeles; las imágenes de un metarchivo pueden tener como máximo %3 megapíxeles en total</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>las imágenes del metarchivo cubren demasiado para dibujarlas a %1 × %2 píxeles (como máximo %L3 veces la imagen entera)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -386,6 +386,18 @@
         <source>TIFF with a colour map of more than 16 bits or of signed or floating-point samples</source>
         <translation>les TIFF dont la palette dépasse 16 bits ou a des valeurs signées ou à virgule flottante</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>il n’y a pas de place pour une image du métafichier</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>une image du métafichier est trop grande&#xa0;: %1 × %2 pixels&#xa0;; les images d’un métafichier peuvent avoir %3 mégapixels au plus en tout</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>les images du métafichier couvrent trop pour être dessinées en %1 × %2 pixels (%L3 fois l’image entière au plus)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -386,6 +386,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>è un’immagine DDS nel layout %1, che questo programma non legge</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>non c’è spazio per un’immagine del metafile</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>un’immagine del metafile è troppo grande: %1 × %2 pixel; le immagini di un metafile possono avere al massimo %3 megapixel in tutto</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>le immagini del metafile coprono troppo per essere disegnate a %1 × %2 pixel (al massimo %L3 volte l’immagine intera)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

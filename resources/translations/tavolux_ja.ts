@@ -385,6 +385,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>%1レイアウトのDDS画像で、このプログラムは対応していません</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>メタファイル内の画像を置く場所がありません</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>メタファイル内の画像が大きすぎます（%1×%2ピクセル）。メタファイルの画像は合計で最大%3メガピクセルです</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>メタファイル内の画像が覆う範囲が広すぎて%1×%2ピクセルでは描画できません（最大で画像全体の%L3倍）</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

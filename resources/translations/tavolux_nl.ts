@@ -386,6 +386,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>het is een DDS-afbeelding in de indeling %1, die dit programma niet kan lezen</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>geen ruimte voor een afbeelding in het metabestand</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>een afbeelding in het metabestand is te groot: %1 × %2 pixels; de afbeeldingen van een metabestand mogen samen hoogstens %3 megapixels hebben</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>de afbeeldingen in het metabestand bedekken te veel om op %1 × %2 pixels te tekenen (hoogstens %L3 keer de hele afbeelding)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

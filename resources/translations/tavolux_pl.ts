@@ -386,6 +386,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>to obraz DDS w układzie %1, którego ten program nie odczytuje</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>brak miejsca na obraz z metapliku</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>obraz w metapliku jest za duży: %1 × %2 pikseli; obrazy metapliku mogą mieć łącznie najwyżej %3 Mpx</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>obrazy w metapliku pokrywają zbyt dużo, by narysować je w rozmiarze %1 × %2 pikseli (najwyżej %L3 razy cały obraz)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -386,6 +386,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>é uma imagem DDS no layout %1, que este programa não lê</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>não há espaço para uma imagem do metarquivo</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>uma imagem do metarquivo é grande demais: %1 × %2 pixels; as imagens de um metarquivo podem ter no máximo %3 megapixels no total</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>as imagens do metarquivo cobrem área demais para serem desenhadas em %1 × %2 pixels (no máximo %L3 vezes a imagem inteira)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -386,6 +386,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>это изображение DDS с раскладкой %1, которую эта программа не читает</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>нет места для изображения из метафайла</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>изображение в метафайле слишком велико: %1 × %2 пикселей; изображения одного метафайла могут занимать в сумме не больше %3 Мп</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>изображения в метафайле занимают слишком большую площадь, чтобы нарисовать метафайл в размере %1 × %2 пикселей (не больше площади всего рисунка, умноженной на %L3)</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

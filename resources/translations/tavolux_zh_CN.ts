@@ -385,6 +385,18 @@
         <source>it is a DDS picture in the %1 layout, which this program does not read</source>
         <translation>它是 %1 布局的 DDS 图片，本程序无法读取</translation>
     </message>
+    <message>
+        <source>no room for a picture inside the metafile</source>
+        <translation>没有空间存放图元文件中的图片</translation>
+    </message>
+    <message>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
+        <translation>图元文件中的图片太大（%1×%2 像素），图元文件中的图片合计最多 %3 百万像素</translation>
+    </message>
+    <message>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
+        <translation>图元文件中的图片覆盖范围太大，无法以 %1×%2 像素绘制（最多为整幅图片的 %L3 倍）</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -6,6 +6,7 @@ writes (16-bit grey Targa, icons holding PNG images, DDS with the DX10 header, m
 written by hand below, and the SVG seeds are what the metafile converter makes of the EMF seeds.
 The seeds are checked in: run this only to change them.
 """
+import base64
 import os
 import random
 import shutil
@@ -288,10 +289,47 @@ def emf_seeds(out, work):
              emf_text("AAAA", True, 4, 20), emf_text("BB", False, 4, 40)]
     write(f"{out}/text.emf", emf(width, height, texts))
     write(f"{out}/small-frame.emf", emf(3, 2, shapes[:5]))
+    write(f"{out}/bitmaps.emf", emf(width, height, emf_bitmaps()))
+
+
+def dib_header(width, height, bits, compression, data_bytes, colours):
+    return ints(40, width, height) + struct.pack("<HH", 1, bits) + ints(compression, data_bytes,
+                                                                        0, 0, colours, 0)
+
+
+def stretch_dibits(destination, operation, info, bits):
+    """A STRETCHDIBITS record of the whole bitmap at destination (x, y, width, height)."""
+    x, y, cx, cy = destination
+    width, height = struct.unpack_from("<ii", info, 4)
+    fixed = ints(x, y, x + cx - 1, y + cy - 1, x, y, 0, 0, width, abs(height), 80, len(info),
+                 80 + len(info), len(bits), 0, operation, cx, cy)
+    return emf_record(81, fixed + info + bits)
+
+
+def emf_bitmaps():
+    """A masked pair (SRCAND, then SRCPAINT) of 24-bit bitmaps, and a run-length bitmap."""
+    def rows(pixels):
+        row = b"".join(struct.pack("<I", p)[:3] for p in pixels)
+        return row + bytes(-len(row) % 4)
+    mask = rows([0xffffff, 0, 0, 0xffffff]) * 2
+    colour = rows([0, 0xff0000, 0x00ff00, 0]) * 2
+    runs = bytes([2, 1, 0, 2, 1, 1, 1, 2, 0, 1])
+    palette = ints(0, 0x0000ff, 0xff0000)
+    return [
+        stretch_dibits((4, 4, 40, 10), 0x008800C6, dib_header(4, 2, 24, 0, len(mask), 0), mask),
+        stretch_dibits((4, 4, 40, 10), 0x00EE0086, dib_header(4, 2, 24, 0, len(colour), 0),
+                       colour),
+        stretch_dibits((10, 20, 30, 20), 0x00CC0020,
+                       dib_header(4, 2, 8, 1, len(runs), 3) + palette, runs + bytes(2)),
+    ]
 
 
 def svg_seeds(out, work, emf_folder):
     for name in sorted(os.listdir(emf_folder)):
+        # The converter never gets a file's bitmaps (pictures.svg below is what it makes of their
+        # stand-ins), and it refuses run-length ones.
+        if name == "bitmaps.emf":
+            continue
         svg = f"{out}/{os.path.splitext(name)[0]}.svg"
         subprocess.run(["emf2svg-conv", "-i", f"{emf_folder}/{name}", "-o", svg], check=True)
     namespace = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
@@ -323,6 +361,21 @@ font-weight="bold">BB</tspan></text>
 <rect id="a" width="10" height="10" fill="url(http://example/x)" style="fill:url(#b)"/>
 <foreignObject><div xmlns="http://www.w3.org/1999/xhtml">x</div></foreignObject>
 <text x="1" y="20">A&amp;B<![CDATA[<rect/>]]></text>
+</svg>
+""".encode())
+    # The converter's copy of a metafile's bitmaps holds one-pixel stand-ins, colours 1 and 2.
+    stand_in = lambda index: base64.b64encode(
+        b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0))
+        + png_chunk(b"IDAT", zlib.compress(bytes([0, 0, 0, index])))
+        + png_chunk(b"IEND", b"")).decode()
+    write(f"{out}/pictures.svg", f"""<svg {namespace} width="160" height="120">
+<g transform="translate(-0.0000, -0.0000)">
+<image width="40.0000" height="40.0000" x="20.0000" y="10.0000" \
+xlink:href="data:image/png;base64,{stand_in(1)}" />
+<image width="4" height="1" x="0" y="100" transform="scale(30 2)" \
+xlink:href="data:image/png;base64,{stand_in(2)}" />
+<image width="4" height="1" xlink:href="data:image/png;base64,{stand_in(3)}" />
+</g>
 </svg>
 """.encode())
     write(f"{out}/doctype.svg", b"""<?xml version="1.0"?>

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -345,6 +346,39 @@ QByteArray JpegOfScans(const QTemporaryDir& dir, int scans)
     return JpegWithEmptyScans(written, scans - int(written.count("\xFF\xDA")));
 }
 
+// `count` run-length bitmaps of the given size, each drawn over the whole of a picture of 100 x
+// 100 pixels, that hold only the code for their end.
+QList<QByteArray> EmptyBitmapsRecords(QSize size, int count)
+{
+    const QByteArray record =
+        BitmapRecord({EmrStretchDiBits,
+                      {0, 0, 100, 100},
+                      0x00CC0020,
+                      EncodedDib(size, 8, 1, {Qt::black}, QByteArray::fromHex("0001"))});
+    QList<QByteArray> records;
+    for (int i = 0; i < count; ++i)
+        records << record;
+    return records;
+}
+
+QByteArray EmptyBitmapsEmf(QSize size, int count)
+{
+    return BitmapEmf({100, 100}, Qt::white, EmptyBitmapsRecords(size, count));
+}
+
+// Bitmaps of one pixel, each drawn over the whole picture of 672 x 480 pixels; every other one
+// a pixel narrower, so that none is composed with the one before.
+QList<QByteArray> StretchedPixels(int count)
+{
+    QList<QByteArray> records;
+    for (int i = 0; i < count; ++i)
+        records << BitmapRecord({EmrStretchDiBits,
+                                 {0, 0, 672 - i % 2, 480},
+                                 0x00CC0020,
+                                 UncompressedDib(QImage(1, 1, QImage::Format_RGB32), 24)});
+    return records;
+}
+
 const HostileCase BudgetCases[] = {
     {"markup.emf",
      [](const QTemporaryDir&) {
@@ -355,6 +389,72 @@ const HostileCase BudgetCases[] = {
     {"501-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 501); },
      "Cannot read 501-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
      "pixels (at most 500)."},
+    // A text run whose characters would lie over its own record's type and size.
+    {"text-over-its-record.emf",
+     [](const QTemporaryDir&) {
+         QByteArray emf = TextEmf("AAAA", "Sans");
+         for (qsizetype at = 0; at + 8 <= emf.size();
+              at += qFromLittleEndian<quint32>(emf.constData() + at + 4))
+             if (qFromLittleEndian<quint32>(emf.constData() + at) == 84)
+                 qToLittleEndian<quint32>(0, emf.data() + at + 48);
+         return emf;
+     },
+     nullptr},
+    // Bitmaps inside a metafile: a run-length bitmap of nothing but its end declares any size.
+    {"40-megapixel-bitmap.emf",
+     [](const QTemporaryDir&) {
+         return EmptyBitmapsEmf({8000, 5000}, 1);
+     },
+     nullptr},
+    {"40.008-megapixel-bitmap.emf",
+     [](const QTemporaryDir&) {
+         return EmptyBitmapsEmf({8001, 5000}, 1);
+     },
+     "Cannot read 40.008-megapixel-bitmap.emf: a picture inside the metafile is too large: 8001 x "
+     "5000 pixels; the pictures of a metafile can have at most 40 megapixels in all."},
+    {"11-bitmaps-of-4-megapixels.emf",
+     [](const QTemporaryDir&) {
+         return EmptyBitmapsEmf({2000, 2000}, 11);
+     },
+     "Cannot read 11-bitmaps-of-4-megapixels.emf: a picture inside the metafile is too large: "
+     "2000 x 2000 pixels; the pictures of a metafile can have at most 40 megapixels in all."},
+    // Each bitmap of one pixel drawn over the whole picture is charged what Qt's stretching it
+    // over so many pixels costs (240 of them load in 0.8 s); this many are refused before any is
+    // drawn.
+    {"270-stretched-bitmaps.emf",
+     [](const QTemporaryDir&) {
+         return BitmapEmf({672, 480}, Qt::white, StretchedPixels(270));
+     },
+     "Cannot read 270-stretched-bitmaps.emf: the pictures in the metafile cover too much to draw "
+     "at 672 x 480 pixels (at most 258 times the whole picture)."},
+    // Each bitmap over the same destination is composed at the size of the first.
+    {"a-large-bitmap-and-many-small-ones-over-it.emf",
+     [](const QTemporaryDir&) {
+         QList<QByteArray> records = EmptyBitmapsRecords({6000, 6000}, 1);
+         for (int i = 0; i < 1000; ++i)
+             records << BitmapRecord({EmrStretchDiBits,
+                                      {0, 0, 100, 100},
+                                      0x00EE0086,
+                                      UncompressedDib(QImage(1, 1, QImage::Format_RGB32), 24)});
+         return BitmapEmf({100, 100}, Qt::white, records);
+     },
+     "Cannot read a-large-bitmap-and-many-small-ones-over-it.emf: a picture inside the metafile "
+     "is too large: 6000 x 6000 pixels; the pictures of a metafile can have at most 40 megapixels "
+     "in all."},
+    {"png-in-a-bitmap-declaring-9000x9000.emf",
+     [](const QTemporaryDir&) {
+         return BitmapEmf(
+             {100, 100}, Qt::white,
+             {BitmapRecord({EmrStretchDiBits,
+                            {0, 0, 100, 100},
+                            0x00CC0020,
+                            EncodedDib({1, 1}, 0, 5, {},
+                                       PngDeclaring(RgbPng(QImage(1, 1, QImage::Format_RGB32)),
+                                                    9000, 9000))})});
+     },
+     "Cannot read png-in-a-bitmap-declaring-9000x9000.emf: a picture inside the metafile is too "
+     "large: 9000 x 9000 pixels; the pictures of a metafile can have at most 40 megapixels in "
+     "all."},
     // The header, two records of the brush, the rectangles and the end.
     {"100001-records.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 99'997); },
      "Cannot read 100001-records.emf: the metafile has more than 100,000 records."},

@@ -1,9 +1,11 @@
 #include "imaging/formats/metafile/MetafileSvg.h"
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLoader.h"
+#include "imaging/formats/metafile/EmfBitmapRecords.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/support/MetafileWriter.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ TEST(RebuildMetafileSvg, PutsTheTextRunsBackAsCharacters)
                            R"s(<text x="10" y="50" style="white-space:pre;"><![CDATA[)s" +
                            QString(run.size(), 'A').toUtf8() +
                            R"s(]]></text><text x="10" y="90"><![CDATA[BB]]></text></g></svg>)s";
-    const QByteArray rebuilt = RebuildMetafileSvg(svg, {run, "<b>"}, {400, 100}, "t.emf");
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {run, "<b>"}, {}, {400, 100}, "t.emf");
     EXPECT_EQ(Outline(rebuilt),
               QStringList({"svg", "g", "text", "'" + run + "'", "text", "'<b>'"}));
 }
@@ -52,13 +54,58 @@ TEST(RebuildMetafileSvg, LeavesOutWhatAMetafileDoesNotNeed)
 <rect id="a" width="10" height="10" fill="url(http://example.org/#x)" onclick="x()"/>
 <path d="M0 0L10 10" clip-path="url(#clip1)" stroke="#000000" style="@import 'sheet.css'"
  fill="\75rl(sheet.svg#x)"/></g></svg>)s";
-    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {400, 100}, "t.emf");
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {}, {400, 100}, "t.emf");
     EXPECT_EQ(Outline(rebuilt), QStringList({"svg", "g", "rect", "path"}));
     EXPECT_FALSE(rebuilt.contains("example.org"));
     EXPECT_FALSE(rebuilt.contains("onclick"));
     // A style sheet brought in by a rule, or a reference spelled with an escape.
     EXPECT_FALSE(rebuilt.contains("sheet"));
     EXPECT_TRUE(rebuilt.contains(R"s(clip-path="url(#clip1)")s"));
+}
+
+// A one-pixel PNG of the colour, as the converter writes the image of a bitmap record.
+QByteArray PixelImage(QRgb colour, const QByteArray& more = {})
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pixel.save(&buffer, "PNG");
+    return R"s(<image width="40" height="20" x="10" y="5" )s" + more +
+           R"s( xlink:href="data:image/png;base64,)s" + png.toBase64() + R"s("/>)s";
+}
+
+// Only the stand-in of a picture of the program's becomes an image, the program's picture at the
+// stand-in's place, stretched to the pixels it covers, and with none of the converter's other
+// attributes; any other image is left out.
+TEST(RebuildMetafileSvg, PutsThePicturesInPlaceOfTheirStandIns)
+{
+    QImage picture(2, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(1, 0, qRgb(0, 0, 255));
+    const QByteArray svg = QByteArray(ConverterHead) +
+                           PixelImage(BitmapMarker(0), R"s(onload="x()" style="fill:red")s") +
+                           PixelImage(BitmapMarker(1)) + PixelImage(qRgb(1, 2, 3)) + "</g></svg>";
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {picture}, {400, 100}, "t.emf");
+    EXPECT_EQ(Outline(rebuilt), QStringList({"svg", "g", "image"}));
+    EXPECT_FALSE(rebuilt.contains("onload"));
+    EXPECT_FALSE(rebuilt.contains("style"));
+
+    QXmlStreamReader reader(rebuilt);
+    while (!reader.atEnd() &&
+           !(reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"image")) {
+    }
+    const QXmlStreamAttributes attributes = reader.attributes();
+    EXPECT_EQ(attributes.value("x"), u"10");
+    EXPECT_EQ(attributes.value("width"), u"40");
+    const QString href = attributes.value("http://www.w3.org/1999/xlink", "href").toString();
+    ASSERT_TRUE(href.startsWith("data:image/png;base64,"));
+    QImage drawn;
+    ASSERT_TRUE(drawn.loadFromData(QByteArray::fromBase64(href.mid(22).toLatin1()), "PNG"));
+    ASSERT_EQ(drawn.size(), QSize(40, 20));
+    EXPECT_EQ(drawn.pixel(19, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(drawn.pixel(20, 10), qRgb(0, 0, 255));
 }
 
 TEST(RebuildMetafileSvg, RefusesADocumentNotOfTheConvertersShape)
@@ -68,7 +115,22 @@ TEST(RebuildMetafileSvg, RefusesADocumentNotOfTheConvertersShape)
     const QByteArray entities = R"s(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY a "aaaa">]>
 <svg xmlns="http://www.w3.org/2000/svg"><text>&a;</text></svg>)s";
     for (const QByteArray& svg : {deep, entities, QByteArray(ConverterHead)})
-        EXPECT_THROW(RebuildMetafileSvg(svg, {}, {400, 100}, "t.emf"), PictureError);
+        EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, {400, 100}, "t.emf"), PictureError);
+}
+
+// A chart's 79,056 records of small marks at 672 x 480 is far less work than as many shapes over
+// the whole picture, which stay refused (HostileFilesTest). The header, three records of the pen
+// and brush, the marks and the end. Outside the bounded files' table, as a sanitized build
+// takes a minute over the many allocations of Qt's parsing of it.
+TEST(LoadPicture, DrawsAChartOfManySmallShapes)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("chart.emf");
+    WriteFile(path, SmallShapesEmf({672, 480}, 79'051));
+    const QImage picture = LoadPicture(path);
+    ASSERT_EQ(picture.size(), QSize(672, 480));
+    EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(670, 478), QColor(Qt::red));
 }
 
 // The converter copies text runs and font names unescaped; markup in them must stay text.

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QRect>
+#include <QtEndian>
+#include <bit>
 #include <functional>
 
 namespace tavolux::test {
@@ -230,6 +232,188 @@ QByteArray TextEmf(const QString& text, const QString& face)
         EmfRecord(out, records, 84, textRecord(utf16, int(text.size()), 50));
         if (text == QString::fromLatin1(text.toLatin1()))
             EmfRecord(out, records, 83, textRecord(text.toLatin1(), int(text.size()), 90));
+    });
+}
+
+namespace {
+
+QByteArray InfoHeader(QSize size, int bitsPerPixel, quint32 compression, qsizetype bitsBytes,
+                      qsizetype colours)
+{
+    return Values({40, size.width(), size.height()}) +
+           Write([&](QDataStream& out) { out << quint16(1) << quint16(bitsPerPixel); }) +
+           Values({qint32(compression), qint32(bitsBytes), 0, 0, qint32(colours), 0});
+}
+
+// The rows of a bitmap, bottom-up, each padded to 32 bits.
+QByteArray Rows(QSize size, int bitsPerPixel, const std::function<quint32(int x, int y)>& value)
+{
+    const int stride = (size.width() * bitsPerPixel + 31) / 32 * 4;
+    QByteArray bits;
+    for (int y = size.height() - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < size.width(); ++x) {
+            const quint32 pixel = value(x, y);
+            if (bitsPerPixel < 8) {
+                const int bit = x * bitsPerPixel;
+                row[bit / 8] = char(uchar(row[bit / 8]) | pixel << (8 - bitsPerPixel - bit % 8));
+                continue;
+            }
+            for (int byte = 0; byte < bitsPerPixel / 8; ++byte)
+                row[x * (bitsPerPixel / 8) + byte] = char(pixel >> (8 * byte));
+        }
+        bits += row;
+    }
+    return bits;
+}
+
+quint32 Packed(quint32 mask, int value)
+{
+    const int shift = std::countr_zero(mask);
+    const quint32 maximum = mask >> shift;
+    return (quint32(value) * maximum + 127) / 255 << shift;
+}
+
+} // namespace
+
+Dib UncompressedDib(const QImage& picture, int bitsPerPixel)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray bits = Rows(argb.size(), bitsPerPixel, [&](int x, int y) {
+        const QRgb premultiplied = reinterpret_cast<const QRgb*>(argb.constScanLine(y))[x];
+        return bitsPerPixel == 24 ? premultiplied & 0xFFFFFF : premultiplied;
+    });
+    return {InfoHeader(argb.size(), bitsPerPixel, 0, bits.size(), 0), bits};
+}
+
+Dib BitFieldsDib(const QImage& picture, int bitsPerPixel, const std::array<quint32, 3>& masks)
+{
+    const QByteArray bits = Rows(picture.size(), bitsPerPixel, [&](int x, int y) {
+        const QColor colour = picture.pixelColor(x, y);
+        return Packed(masks[0], colour.red()) | Packed(masks[1], colour.green()) |
+               Packed(masks[2], colour.blue());
+    });
+    return {InfoHeader(picture.size(), bitsPerPixel, 3, bits.size(), 0) +
+                Values({qint32(masks[0]), qint32(masks[1]), qint32(masks[2])}),
+            bits};
+}
+
+namespace {
+
+QByteArray Palette(const QList<QColor>& colours)
+{
+    QByteArray table;
+    for (const QColor& colour : colours)
+        table += Values({qint32(colour.blue() | colour.green() << 8 | colour.red() << 16)});
+    return table;
+}
+
+} // namespace
+
+Dib PaletteDib(QSize size, int bitsPerPixel, const QList<QColor>& palette,
+               const std::function<int(int x, int y)>& index)
+{
+    const QByteArray bits =
+        Rows(size, bitsPerPixel, [&](int x, int y) { return quint32(index(x, y)); });
+    return {InfoHeader(size, bitsPerPixel, 0, bits.size(), palette.size()) + Palette(palette),
+            bits};
+}
+
+Dib EncodedDib(QSize size, int bitsPerPixel, quint32 compression, const QList<QColor>& palette,
+               const QByteArray& data)
+{
+    QByteArray bits = data;
+    bits.resize((bits.size() + 3) / 4 * 4, '\0');
+    return {InfoHeader(size, bitsPerPixel, compression, data.size(), palette.size()) +
+                Palette(palette),
+            bits};
+}
+
+QByteArray BitmapRecord(const BitmapDraw& draw)
+{
+    const QRect& to = draw.destination;
+    const QSize from(qFromLittleEndian<qint32>(draw.dib.info.constData() + 4),
+                     qAbs(qFromLittleEndian<qint32>(draw.dib.info.constData() + 8)));
+    const qint32 infoBytes = qint32(draw.dib.info.size());
+    const qint32 bitsBytes = qint32(draw.dib.bits.size());
+    QByteArray fixed = Values({to.left(), to.top(), to.right(), to.bottom()});
+    if (draw.type == EmrStretchDiBits) {
+        constexpr qint32 fixedBytes = 80;
+        fixed += Values({to.left(), to.top(), 0, 0, from.width(), from.height(), fixedBytes,
+                         infoBytes, fixedBytes + infoBytes, bitsBytes, 0, qint32(draw.operation),
+                         to.width(), to.height()});
+    } else if (draw.type == EmrSetDiBitsToDevice) {
+        constexpr qint32 fixedBytes = 76;
+        fixed += Values({to.left(), to.top(), 0, 0, from.width(), from.height(), fixedBytes,
+                         infoBytes, fixedBytes + infoBytes, bitsBytes, 0, 0, from.height()});
+    } else {
+        const bool sourceSized = draw.type == EmrStretchBlt || draw.type == EmrAlphaBlend;
+        const qint32 fixedBytes = draw.type == EmrMaskBlt ? 128 : sourceSized ? 108 : 100;
+        const QByteArray identity = Write([](QDataStream& out) {
+            out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+            out << 1.0f << 0.0f << 0.0f << 1.0f << 0.0f << 0.0f;
+        });
+        fixed +=
+            Values({to.left(), to.top(), to.width(), to.height(), qint32(draw.operation), 0, 0}) +
+            identity + Values({0, 0, fixedBytes, infoBytes, fixedBytes + infoBytes, bitsBytes});
+        if (sourceSized)
+            fixed += Values({from.width(), from.height()});
+        if (draw.type == EmrMaskBlt) {
+            const qint32 maskAt = fixedBytes + infoBytes + bitsBytes;
+            const qint32 maskInfoBytes = qint32(draw.mask.info.size());
+            fixed += Values({0, 0, 0, maskAt, maskInfoBytes, maskAt + maskInfoBytes,
+                             qint32(draw.mask.bits.size())});
+        }
+    }
+    QByteArray record;
+    if (draw.brush.isValid())
+        record += Values({39, 24, 3, 0, qint32(ColorRef(draw.brush)), 0}) + Values({37, 12, 3});
+    QByteArray data = fixed + draw.dib.info + draw.dib.bits;
+    if (draw.type == EmrMaskBlt)
+        data += draw.mask.info + draw.mask.bits;
+    return record + Values({qint32(draw.type), qint32(8 + data.size())}) + data;
+}
+
+QByteArray WorldTransformRecord(double scale, QPointF offset)
+{
+    return Values({35, 32}) + Write([&](QDataStream& out) {
+               out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+               out << float(scale) << 0.0f << 0.0f << float(scale) << float(offset.x())
+                   << float(offset.y());
+           });
+}
+
+QByteArray BitmapEmf(QSize size, const QColor& background, const QList<QByteArray>& records)
+{
+    return Emf(size, 4, [&](QDataStream& out, int& count) {
+        EmfRecord(out, count, 37, Values({qint32(0x80000008)})); // no pen
+        if (background.alpha() > 0) {
+            EmfRecord(out, count, 39, Values({1, 0, qint32(ColorRef(background)), 0}));
+            EmfRecord(out, count, 37, Values({1}));
+            EmfRecord(out, count, 43, Values({0, 0, size.width() + 1, size.height() + 1}));
+        }
+        for (const QByteArray& record : records) {
+            out.writeRawData(record.constData(), int(record.size()));
+            // A record written here may hold a brush's two records before its own.
+            for (qsizetype at = 0; at < record.size();
+                 at += qFromLittleEndian<quint32>(record.constData() + at + 4))
+                ++count;
+        }
+    });
+}
+
+QByteArray SmallShapesEmf(QSize size, int count)
+{
+    return Emf(size, 2, [&](QDataStream& out, int& records) {
+        EmfRecord(out, records, 37, Values({qint32(0x80000008)})); // no pen
+        EmfRecord(out, records, 39, Values({1, 0, 0x0000FF, 0}));  // a red solid brush
+        EmfRecord(out, records, 37, Values({1}));
+        const int perRow = std::max(1, size.width() / 4);
+        for (int i = 0; i < count; ++i) {
+            const int x = i % perRow * 4;
+            const int y = i / perRow * 4 % std::max(4, size.height());
+            EmfRecord(out, records, 43, Values({x, y, x + 4, y + 4}));
+        }
     });
 }
 

@@ -2,9 +2,14 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace tavolux::test {
 
@@ -31,5 +36,64 @@ QByteArray RectanglesWmf(int size, int count);
 // font of the given face, once with the UTF-16 and once with the 8-bit text record (the latter
 // only when `text` is Latin-1).
 QByteArray TextEmf(const QString& text, const QString& face);
+
+// A device-independent bitmap as a bitmap record holds it: its header with its colour table, and
+// its pixel data.
+struct Dib
+{
+    QByteArray info;
+    QByteArray bits;
+};
+
+// A bottom-up bitmap of the picture's pixels: 24 bits a pixel, or 32 with each pixel's
+// premultiplied alpha in its fourth byte, as ALPHABLEND takes it.
+Dib UncompressedDib(const QImage& picture, int bitsPerPixel);
+
+// A bottom-up bitmap of 16 or 32 bits a pixel whose red, green and blue lie in the given masks.
+Dib BitFieldsDib(const QImage& picture, int bitsPerPixel, const std::array<quint32, 3>& masks);
+
+// A bottom-up bitmap of 1, 2, 4 or 8 bits a pixel of colour table indices.
+Dib PaletteDib(QSize size, int bitsPerPixel, const QList<QColor>& palette,
+               const std::function<int(int x, int y)>& index);
+
+// A bitmap whose pixel data is given as it stands: runs (compression 1 at 8 bits a pixel, 2 at
+// 4), or a JPEG (4) or PNG (5) file at 0 bits a pixel.
+Dib EncodedDib(QSize size, int bitsPerPixel, quint32 compression, const QList<QColor>& palette,
+               const QByteArray& data);
+
+// One bitmap record of the whole bitmap at the destination, through the raster operation (for
+// ALPHABLEND, the BLENDFUNCTION; for MASKBLT, the foreground and background operations), with a
+// solid brush of the given colour selected before it when the colour is valid. SETDIBITSTODEVICE
+// takes the destination's size from the bitmap.
+struct BitmapDraw
+{
+    quint32 type;
+    QRect destination;
+    quint32 operation;
+    Dib dib;
+    QColor brush = {};
+    Dib mask = {}; // MASKBLT's
+};
+
+inline constexpr quint32 EmrBitBlt = 76;
+inline constexpr quint32 EmrStretchBlt = 77;
+inline constexpr quint32 EmrMaskBlt = 78;
+inline constexpr quint32 EmrSetDiBitsToDevice = 80;
+inline constexpr quint32 EmrStretchDiBits = 81;
+inline constexpr quint32 EmrAlphaBlend = 114;
+
+// The bitmap record of the draw, as it stands in the file.
+QByteArray BitmapRecord(const BitmapDraw& draw);
+
+// A record that sets the world transform to a scale and then an offset.
+QByteArray WorldTransformRecord(double scale, QPointF offset);
+
+// An enhanced metafile of size pixels: a rectangle of the background colour (none if it is
+// transparent) over the whole frame, then the given records, one after the other.
+QByteArray BitmapEmf(QSize size, const QColor& background, const QList<QByteArray>& records);
+
+// An enhanced metafile of width x height pixels with `count` small rectangles, each 4 x 4
+// pixels, laid in rows over the frame, as a chart's marks are.
+QByteArray SmallShapesEmf(QSize size, int count);
 
 } // namespace tavolux::test

@@ -35,7 +35,8 @@ struct TextRun
 };
 
 // An EMRTEXT block at `at` (from the record's start): its characters lie at offString from the
-// record's start. A run that does not fit its record is dropped from the copy (length 0).
+// record's start. A run that does not fit its record, or would lie over the record's type and
+// size, is dropped from the copy (length 0).
 TextRun ReadTextRun(const QByteArray& emf, qsizetype record, qsizetype recordSize, qsizetype at,
                     int characterBytes)
 {
@@ -43,7 +44,7 @@ TextRun ReadTextRun(const QByteArray& emf, qsizetype record, qsizetype recordSiz
         return {0, 0};
     const qint64 count = Read32(emf, record + at + 8);
     const qint64 offset = Read32(emf, record + at + 12);
-    if (offset > recordSize || count > (recordSize - offset) / characterBytes)
+    if (offset < 8 || offset > recordSize || count > (recordSize - offset) / characterBytes)
         return {0, 0};
     return {record + offset, qsizetype(count)};
 }

@@ -3,6 +3,7 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
 #include "imaging/formats/magick/MagickPictureDecoder.h"
+#include "imaging/formats/metafile/EmfBitmapRecords.h"
 #include "imaging/formats/metafile/EmfConverterInput.h"
 #include "imaging/formats/metafile/MetafileSvg.h"
 #include "platform/ChildProcessLimits.h"
@@ -75,8 +76,10 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
              const QString& fileName)
 {
     const EmfConverterInput input = PrepareEmfForConverter(emf, fileName);
-    const QByteArray svg = ConvertToSvg(input.emf, header.boundsWidth, fileName);
-    QSvgRenderer renderer(RebuildMetafileSvg(svg, input.texts, header.picture, fileName));
+    const EmfBitmaps bitmaps = TakeEmfBitmaps(input.emf, fileName);
+    const QByteArray svg = ConvertToSvg(bitmaps.emf, header.boundsWidth, fileName);
+    QSvgRenderer renderer(
+        RebuildMetafileSvg(svg, input.texts, bitmaps.pictures, header.picture, fileName));
     if (!renderer.isValid())
         throw PictureError::CannotRead(fileName, PictureError::tr("the metafile cannot be drawn"));
     // The converter sizes its SVG by the bounds, which can be a pixel short of the frame or cover

@@ -2,17 +2,29 @@
 
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
+#include "imaging/formats/metafile/EmfBitmapRecords.h"
 #include "imaging/formats/metafile/EmfConverterInput.h"
+#include "imaging/formats/metafile/SvgShapeArea.h"
+#include "platform/PlainStretch.h"
 
+#include <QBuffer>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <cmath>
+#include <map>
+#include <utility>
 
 namespace tavolux {
 
 namespace {
 
 const QString SvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
+const QString XlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
+const QString PngDataPrefix = QStringLiteral("data:image/png;base64,");
+
+// What a shape costs at least, however small: parsing it and setting up its path.
+constexpr double MinShapeWork = 4096;
 
 // Groups nest once per saved drawing state and clipping region; a metafile saves a few levels.
 constexpr int MaxDepth = 64;
@@ -101,9 +113,12 @@ bool IsSafeValue(QStringView value)
 class Rebuilder
 {
 public:
-    Rebuilder(const QByteArray& svg, const QStringList& texts, QSize picture,
-              const QString& fileName)
-        : FReader(svg), FWriter(&FOutput), FTexts(texts), FPicture(picture), FFileName(fileName)
+    Rebuilder(const QByteArray& svg, const QStringList& texts, const QList<QImage>& pictures,
+              QSize picture, const QString& fileName)
+        : FReader(svg), FWriter(&FOutput), FTexts(texts), FPictures(pictures), FPicture(picture),
+          FFileName(fileName),
+          FStretchedPixelsLeft(std::min(4 * qint64(picture.width()) * picture.height(),
+                                        PictureLimits::MaxMetafileBitmapPixels))
     {}
 
     QByteArray Run()
@@ -116,6 +131,7 @@ public:
                 break;
             case QXmlStreamReader::EndElement:
                 FWriter.writeEndElement();
+                FTransforms.pop_back();
                 if (!FTextDepths.isEmpty() && FTextDepths.back() == FDepth)
                     FTextDepths.pop_back();
                 --FDepth;
@@ -146,6 +162,10 @@ private:
     void StartElement()
     {
         const QStringView name = FReader.name();
+        if (name == u"image" && FReader.namespaceUri() == SvgNamespace && FDepth > 0) {
+            Picture();
+            return;
+        }
         if (FReader.namespaceUri() != SvgNamespace || !IsAllowedElement(name) ||
             (FDepth == 0) != (name == u"svg")) {
             FReader.skipCurrentElement();
@@ -153,10 +173,15 @@ private:
         }
         if (++FDepth > MaxDepth)
             Refuse();
-        if (IsShape(name))
-            CountShape();
+        EnterTransform(FReader.attributes());
         if (FDepth == 1)
+            Canvas(FReader.attributes());
+        if (IsShape(name))
+            CountShape(ShapeBounds(name, FReader.attributes()));
+        if (FDepth == 1) {
             FWriter.writeDefaultNamespace(SvgNamespace);
+            FWriter.writeNamespace(XlinkNamespace, QStringLiteral("xlink"));
+        }
         FWriter.writeStartElement(SvgNamespace, name.toString());
         for (const QXmlStreamAttribute& attribute : FReader.attributes())
             if (attribute.namespaceUri().isEmpty() && IsAllowedAttribute(attribute.name()) &&
@@ -166,17 +191,167 @@ private:
             FTextDepths.push_back(FDepth);
     }
 
-    void CountShape()
+    // The converter's image elements are its copies of the one-pixel stand-ins (see
+    // EmfBitmapRecords): one whose pixel names a picture of the program's becomes that picture, at
+    // the place and size where the converter drew the stand-in. Nothing else of the converter's
+    // element is kept but its numbers, its transform written again from them.
+    void Picture()
     {
-        const qint64 pixels = qint64(FPicture.width()) * FPicture.height();
-        ++FShapes;
-        if (pixels > 0 && FShapes > PictureLimits::MaxSvgDrawingWork / pixels)
+        const QXmlStreamAttributes attributes = FReader.attributes();
+        const qsizetype index =
+            MarkedPicture(attributes.value(XlinkNamespace, QStringLiteral("href")));
+        FReader.skipCurrentElement();
+        const std::optional<QRectF> box = ShapeBounds(u"rect", attributes);
+        if (index < 0 || !box)
+            return;
+        const QStringView own = attributes.value(QStringLiteral("transform"));
+        const std::optional<QTransform> transform =
+            own.isEmpty() ? std::optional(QTransform()) : ParseTransform(own);
+        if (!transform)
+            return;
+        EnterTransform(attributes);
+        CountPicture(*box);
+        const std::optional<QTransform> placed = FTransforms.back();
+        FTransforms.pop_back();
+
+        FWriter.writeStartElement(SvgNamespace, QStringLiteral("image"));
+        FWriter.writeAttribute(QStringLiteral("x"), QString::number(box->x()));
+        FWriter.writeAttribute(QStringLiteral("y"), QString::number(box->y()));
+        FWriter.writeAttribute(QStringLiteral("width"), QString::number(box->width()));
+        FWriter.writeAttribute(QStringLiteral("height"), QString::number(box->height()));
+        if (!transform->isIdentity())
+            FWriter.writeAttribute(QStringLiteral("transform"),
+                                   QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
+                                       .arg(transform->m11())
+                                       .arg(transform->m12())
+                                       .arg(transform->m21())
+                                       .arg(transform->m22())
+                                       .arg(transform->dx())
+                                       .arg(transform->dy()));
+        FWriter.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
+        const QSizeF covered = placed ? placed->mapRect(*box).size() : QSizeF();
+        const QSizeF device(covered.width() * FUnitScale.width(),
+                            covered.height() * FUnitScale.height());
+        FWriter.writeAttribute(XlinkNamespace, QStringLiteral("href"), PngDataUri(index, device));
+        FWriter.writeEndElement();
+    }
+
+    qsizetype MarkedPicture(QStringView reference) const
+    {
+        // A one-pixel PNG takes well under a hundred bytes.
+        if (!reference.startsWith(PngDataPrefix) || reference.size() > 1024)
+            return -1;
+        const auto png =
+            QByteArray::fromBase64Encoding(reference.mid(PngDataPrefix.size()).toLatin1(),
+                                           QByteArray::AbortOnBase64DecodingErrors);
+        QImage pixel;
+        if (!png || !pixel.loadFromData(*png, "PNG") || pixel.size() != QSize(1, 1))
+            return -1;
+        const qsizetype index = BitmapOfMarker(pixel.pixel(0, 0));
+        return index >= 0 && index < FPictures.size() && !FPictures[index].isNull() ? index : -1;
+    }
+
+    // GDI stretches a bitmap by repeating and dropping pixels, while Qt would blend them: the
+    // picture is stretched here to the pixels it covers, so that Qt draws it about one to one.
+    // One that would cover far more than the picture (mostly outside it) is left at its size, and
+    // so are all once the stretched ones would cover the picture four times over: a metafile's
+    // bitmaps cover it about once, and each stretched one is written again as a PNG.
+    QString PngDataUri(qsizetype index, QSizeF device)
+    {
+        const QImage& bitmap = FPictures[index];
+        QSize size = device.toSize();
+        if (size.isEmpty() || size.width() > 2 * FPicture.width() ||
+            size.height() > 2 * FPicture.height() ||
+            qint64(size.width()) * size.height() > FStretchedPixelsLeft)
+            size = bitmap.size();
+        const auto key = std::pair(index, std::pair(size.width(), size.height()));
+        QString& uri = FUris[key];
+        if (uri.isEmpty()) {
+            if (size != bitmap.size())
+                FStretchedPixelsLeft -= qint64(size.width()) * size.height();
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            const QImage stretched =
+                size == bitmap.size() ? bitmap : PlainStretch(bitmap, size.width(), size.height());
+            (stretched.isNull() ? bitmap : stretched).save(&buffer, "PNG");
+            uri = PngDataPrefix + QString::fromLatin1(png.toBase64());
+        }
+        return uri;
+    }
+
+    void EnterTransform(const QXmlStreamAttributes& attributes)
+    {
+        std::optional<QTransform> transform =
+            FTransforms.isEmpty() ? std::optional(QTransform()) : FTransforms.back();
+        const QStringView own = attributes.value(QStringLiteral("transform"));
+        if (transform && !own.isEmpty()) {
+            const std::optional<QTransform> parsed = ParseTransform(own);
+            transform = parsed ? std::optional(*parsed * *transform) : std::nullopt;
+        }
+        FTransforms.push_back(transform);
+    }
+
+    // The document's own size, in the units that its shapes are drawn in, and what one of them
+    // costs in the picture's pixels.
+    void Canvas(const QXmlStreamAttributes& attributes)
+    {
+        bool wide = false;
+        bool high = false;
+        const double width = attributes.value(QStringLiteral("width")).toDouble(&wide);
+        const double height = attributes.value(QStringLiteral("height")).toDouble(&high);
+        if (wide && high && width > 0 && height > 0 && std::isfinite(width * height)) {
+            FCanvas = QRectF(0, 0, width, height);
+            FUnitScale = QSizeF(FPicture.width() / width, FPicture.height() / height);
+        } else {
+            FCanvas = QRectF(QPointF(0, 0), QSizeF(FPicture));
+        }
+    }
+
+    // A shape is charged the part of the picture that its box covers; one whose box is not known
+    // is charged the whole picture.
+    void CountShape(std::optional<QRectF> box)
+    {
+        if (!Charge(box, 1))
             throw PictureError::CannotRead(
                 FFileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
                                             "pixels (at most %L3)")
                                .arg(FPicture.width())
                                .arg(FPicture.height())
-                               .arg(PictureLimits::MaxSvgDrawingWork / pixels));
+                               .arg(PictureLimits::MaxSvgDrawingWork / PicturePixels()));
+    }
+
+    // Qt draws a stretched picture at about a fifteenth of the speed at which it fills a shape.
+    void CountPicture(const QRectF& box)
+    {
+        constexpr double costPerPixel = 24;
+        if (!Charge(box, costPerPixel))
+            throw PictureError::CannotRead(
+                FFileName,
+                PictureError::tr("the pictures in the metafile cover too much to draw at %1 x %2 "
+                                 "pixels (at most %L3 times the whole picture)")
+                    .arg(FPicture.width())
+                    .arg(FPicture.height())
+                    .arg(qint64(PictureLimits::MaxSvgDrawingWork / costPerPixel) /
+                         PicturePixels()));
+    }
+
+    qint64 PicturePixels() const
+    {
+        return std::max<qint64>(1, qint64(FPicture.width()) * FPicture.height());
+    }
+
+    // Whether the drawing is still within its bound once this element is charged.
+    bool Charge(std::optional<QRectF> box, double costPerPixel)
+    {
+        double work = double(PicturePixels());
+        if (box && FTransforms.back()) {
+            const QRectF covered = FTransforms.back()->mapRect(*box) & FCanvas;
+            work = std::min(work, covered.width() * FUnitScale.width() * covered.height() *
+                                      FUnitScale.height());
+        }
+        FWork += std::max(work, MinShapeWork) * costPerPixel;
+        return FPicture.isEmpty() || FWork <= double(PictureLimits::MaxSvgDrawingWork);
     }
 
     // The converter writes a placeholder for each text run: the run's own letter, repeated. The
@@ -202,20 +377,26 @@ private:
     QByteArray FOutput;
     QXmlStreamWriter FWriter;
     const QStringList& FTexts;
+    const QList<QImage>& FPictures;
+    std::map<std::pair<qsizetype, std::pair<int, int>>, QString> FUris; // by picture and size
     const QSize FPicture;
     const QString& FFileName;
     int FDepth = 0;
     QList<int> FTextDepths; // of the open text elements
     qsizetype FNextRun = 0;
-    qint64 FShapes = 0;
+    QList<std::optional<QTransform>> FTransforms; // of the open elements; nullopt if unknown
+    QRectF FCanvas;
+    QSizeF FUnitScale = {1, 1}; // the picture's pixels in one unit of the document
+    double FWork = 0;
+    qint64 FStretchedPixelsLeft;
 };
 
 } // namespace
 
-QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts, QSize picture,
-                              const QString& fileName)
+QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts,
+                              const QList<QImage>& pictures, QSize picture, const QString& fileName)
 {
-    return Rebuilder(svg, texts, picture, fileName).Run();
+    return Rebuilder(svg, texts, pictures, picture, fileName).Run();
 }
 
 } // namespace tavolux

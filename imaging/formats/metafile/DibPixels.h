@@ -1,0 +1,41 @@
+#pragma once
+
+#include "imaging/core/PictureError.h"
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+namespace tavolux {
+
+// A device-independent bitmap as a metafile's bitmap records carry it: its header (and colour
+// table) and its pixel data, each a part of the record.
+struct DibParts
+{
+    QByteArrayView info;
+    QByteArrayView bits;
+};
+
+// What a bitmap's own alpha means to the record that draws it: only ALPHABLEND blends by it; the
+// other records copy the colours, and the fourth byte of a 32-bit pixel is then mostly 0.
+enum class DibAlpha
+{
+    Kept,
+    Ignored,
+};
+
+// The bitmap's pixels, upright, as ARGB32: 1, 2, 4, 8, 16, 24 or 32 bits a pixel, with a colour
+// table or bit fields, RLE4 and RLE8 (pixels that the runs skip are transparent, as they leave
+// what is drawn below), and JPEG or PNG payloads read by the program's own readers. All other
+// pixels are opaque unless their alpha is kept.
+//
+// A null image for a bitmap that does not fit its parts or is of no layout a bitmap can have: the
+// record is then left undrawn. Throws PictureError naming fileName when the bitmap declares more
+// pixels than pixelsLeft of the metafile's budget (PictureLimits::MaxMetafileBitmapPixels),
+// before anything is allocated for it.
+QImage DecodeDib(DibParts dib, DibAlpha alpha, qint64 pixelsLeft, const QString& fileName);
+
+// The error for a bitmap of width x height pixels that is over the metafile's budget.
+PictureError BitmapsTooLarge(qint64 width, qint64 height, const QString& fileName);
+
+} // namespace tavolux
