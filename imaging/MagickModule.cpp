@@ -243,7 +243,7 @@ QImage StoredPicture(Magick::Image& image, const QString& fileName)
 } // namespace
 
 QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
-                           int dotsPerInch)
+                           int dotsPerInch, const std::function<void(QSize)>& checkSize)
 {
     Magick::Blob blob = ReadBlob(path, fileName);
     if (qstrcmp(coder, "TGA") == 0)
@@ -260,6 +260,8 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         PictureLimits::CheckDeclaredSize(header.columns(), header.rows(), fileName);
         CheckJpeg2000Density(coder, header.columns(), header.rows(), qint64(blob.length()),
                              fileName);
+        if (checkSize)
+            checkSize(QSize(int(header.columns()), int(header.rows())));
 
         inPixels = true;
         Magick::Image image;
@@ -296,7 +298,8 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
 } // namespace tavolux
 
 extern "C" Q_DECL_EXPORT QImage tavolux_magick_decode(const QString& path, const char* coder,
-                                                      const QString& fileName, int dotsPerInch)
+                                                      const QString& fileName, int dotsPerInch,
+                                                      const std::function<void(QSize)>& checkSize)
 {
-    return tavolux::DecodeWithMagickNow(path, coder, fileName, dotsPerInch);
+    return tavolux::DecodeWithMagickNow(path, coder, fileName, dotsPerInch, checkSize);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace tavolux {
 
@@ -9,10 +12,11 @@ namespace tavolux {
 // program starts without loading ImageMagick and its libraries. The module exports one function
 // of this type under MagickDecodeSymbol; it behaves as DecodeWithMagick() documents.
 using MagickDecodeFunction = QImage (*)(const QString& path, const char* coder,
-                                        const QString& fileName, int dotsPerInch);
+                                        const QString& fileName, int dotsPerInch,
+                                        const std::function<void(QSize)>& checkSize);
 inline constexpr char MagickDecodeSymbol[] = "tavolux_magick_decode";
 
 QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
-                           int dotsPerInch);
+                           int dotsPerInch, const std::function<void(QSize)>& checkSize);
 
 } // namespace tavolux

@@ -45,14 +45,14 @@ MagickDecodeFunction LoadModule()
 } // namespace
 
 QImage DecodeWithMagick(const QString& path, const char* coder, const QString& fileName,
-                        int dotsPerInch)
+                        int dotsPerInch, const std::function<void(QSize)>& checkSize)
 {
     const MagickDecodeFunction decode = LoadModule();
     if (!decode)
         throw PictureError::CannotRead(
             fileName,
             PictureError::tr("the ImageMagick decoder module of this program is missing"));
-    return decode(path, coder, fileName, dotsPerInch);
+    return decode(path, coder, fileName, dotsPerInch, checkSize);
 }
 
 } // namespace tavolux

@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace tavolux {
 
 namespace {
@@ -31,19 +33,54 @@ bool IsWmfStateRecord(quint16 function)
     return state.contains(function);
 }
 
-// A Windows metafile's shapes may each be drawn over the whole picture (ImageMagick's reader
-// does so, slowly, and cannot be stopped once it draws). The records are counted before: a
-// placeable file's header gives the picture's size, and each drawing record may cover all of it.
-void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
+// What drawing a Windows metafile's records may cost for each pixel of its picture. ImageMagick's
+// reader may fill each shape over the whole picture, slowly, and cannot be stopped once it draws;
+// it strokes a pen wider than a pixel at about the cost of one such fill for every pixel of the
+// pen's width (a 20-pixel pen round one ellipse of a 10-megapixel picture takes 16 s).
+struct WmfWork
+{
+    qint64 shapes = 0;
+    qint64 perPixel = 0; // each shape's pen width in pixels, at least one
+};
+
+constexpr int PenRecord = 0x02FA;
+// ImageMagick's reader takes the units of a file without a placeable header as twips.
+constexpr int TwipsPerInch = 1440;
+
+void CheckWmfDrawing(QSize size, const WmfWork& work, const QString& fileName)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels <= 0)
+        return;
+    const qint64 most = PictureLimits::MaxWmfDrawingWork / pixels;
+    if (work.shapes > most)
+        throw PictureError::CannotRead(
+            fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                       "pixels (at most %L3)")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(most));
+    if (work.perPixel > most)
+        throw PictureError::CannotRead(
+            fileName, PictureError::tr("the metafile's pens are too wide to draw at %1 x %2 pixels")
+                          .arg(size.width())
+                          .arg(size.height()));
+}
+
+// The records are counted before anything is drawn, each drawing record with the widest pen made
+// until then. A placeable file's header gives the picture's size, which is checked here; the size
+// of any other file is known only to the drawing, which is handed the count.
+WmfWork CheckWmfWork(const QByteArray& wmf, const QString& fileName)
 {
     constexpr qsizetype placeableBytes = 22;
     constexpr quint32 placeableKey = 0x9AC6CDD7;
     const bool placeable = wmf.size() >= placeableBytes && ValueAt<quint32>(wmf, 0) == placeableKey;
     qint64 width = 0;
     qint64 height = 0;
+    int unitsPerInch = TwipsPerInch;
     if (placeable) {
         const auto word = [&](int at) { return ValueAt<qint16>(wmf, at); };
-        const int unitsPerInch = ValueAt<quint16>(wmf, 14);
+        unitsPerInch = ValueAt<quint16>(wmf, 14);
         if (unitsPerInch > 0) {
             width = qAbs(qint64(word(10)) - word(6)) * PictureLimits::MetafileDotsPerInch /
                     unitsPerInch;
@@ -52,10 +89,10 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
         }
     }
     PictureLimits::CheckDeclaredSize(width, height, fileName);
-    const qint64 pixels = width * height;
     qsizetype record = (placeable ? placeableBytes : 0) + 18;
     qint64 records = 0;
-    qint64 shapes = 0;
+    qint64 penPixels = 1;
+    WmfWork work;
     while (record + 6 <= wmf.size()) {
         const qint64 words = ValueAt<quint32>(wmf, record);
         const quint16 function = ValueAt<quint16>(wmf, record + 4);
@@ -65,16 +102,21 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
             throw PictureError::CannotRead(
                 fileName, PictureError::tr("the metafile has more than %L1 records")
                               .arg(PictureLimits::MaxMetafileRecords));
-        if (!IsWmfStateRecord(function) && pixels > 0 &&
-            ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
-            throw PictureError::CannotRead(
-                fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
-                                           "pixels (at most %L3)")
-                              .arg(width)
-                              .arg(height)
-                              .arg(PictureLimits::MaxWmfDrawingWork / pixels));
+        if (function == PenRecord && unitsPerInch > 0) {
+            const qint64 units = ValueAt<quint16>(wmf, record + 8);
+            penPixels =
+                std::max(penPixels, units * PictureLimits::MetafileDotsPerInch / unitsPerInch);
+        }
+        if (!IsWmfStateRecord(function)) {
+            ++work.shapes;
+            work.perPixel += penPixels;
+        }
+        // A placeable file's size is known: the count stops as soon as it is too much.
+        if (placeable)
+            CheckWmfDrawing(QSize(int(width), int(height)), work, fileName);
         record += 2 * words;
     }
+    return work;
 }
 
 } // namespace
@@ -82,8 +124,8 @@ void CheckWmfWork(const QByteArray& wmf, const QString& fileName)
 QImage DecodeWmf(const QString& path, const QString& fileName)
 {
     const QByteArray wmf = PictureLimits::ReadWholeFile(path, fileName);
-    CheckWmfWork(wmf, fileName);
-    return DrawWmf(path, wmf, fileName);
+    const WmfWork work = CheckWmfWork(wmf, fileName);
+    return DrawWmf(path, wmf, fileName, [&](QSize size) { CheckWmfDrawing(size, work, fileName); });
 }
 
 DecodedPicture DecodeEmf(const QString& path, const QString& fileName, const PictureTarget& target)

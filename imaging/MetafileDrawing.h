@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace tavolux {
 
@@ -20,7 +23,8 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
              const QString& fileName);
 
 // Draws the Windows metafile at path, whose bytes are wmf, at 96 dots per inch with its
-// transparency.
-QImage DrawWmf(const QString& path, const QByteArray& wmf, const QString& fileName);
+// transparency. checkSize is shown the picture's size before it is drawn, and may refuse it.
+QImage DrawWmf(const QString& path, const QByteArray& wmf, const QString& fileName,
+               const std::function<void(QSize)>& checkSize);
 
 } // namespace tavolux

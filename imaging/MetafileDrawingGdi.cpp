@@ -164,7 +164,8 @@ void DrawEmf(const QByteArray& emf, const EmfHeader&, QImage& picture, const QRe
 
 // GDI turns the Windows metafile into an enhanced one. A placeable file's header gives the
 // picture's size, as its frame; a file without one is as large as what its records draw.
-QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName)
+QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName,
+               const std::function<void(QSize)>& checkSize)
 {
     const bool placeable = wmf.size() >= PlaceableHeaderBytes &&
                            qFromLittleEndian<quint32>(wmf.constData()) == PlaceableKey;
@@ -202,6 +203,7 @@ QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName)
     }
     if (size.isEmpty())
         return {};
+    checkSize(size);
     QImage picture =
         PictureLimits::AllocatePicture(size, QImage::Format_ARGB32_Premultiplied, fileName);
     DrawWithTransparency(metafile.get(), picture, drawn, fileName);

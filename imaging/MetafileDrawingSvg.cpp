@@ -91,9 +91,10 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
     renderer.render(&painter, drawn);
 }
 
-QImage DrawWmf(const QString& path, const QByteArray&, const QString& fileName)
+QImage DrawWmf(const QString& path, const QByteArray&, const QString& fileName,
+               const std::function<void(QSize)>& checkSize)
 {
-    return DecodeWithMagick(path, "WMF", fileName, PictureLimits::MetafileDotsPerInch);
+    return DecodeWithMagick(path, "WMF", fileName, PictureLimits::MetafileDotsPerInch, checkSize);
 }
 
 } // namespace tavolux

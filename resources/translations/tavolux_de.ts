@@ -259,6 +259,10 @@
         <translation>Die Metadatei hat zu viele Formen, um sie mit %1 × %2 Pixeln zu zeichnen (höchstens %L3)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>Die Stifte der Metadatei sind zu breit, um sie mit %1 × %2 Pixeln zu zeichnen</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>Zum Zeichnen der Metadatei fehlt der Speicher</translation>
     </message>

@@ -263,6 +263,10 @@
         <translation>el metarchivo tiene demasiadas formas para dibujarlo a %1 × %2 píxeles (como máximo %L3)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>los lápices del metarchivo son demasiado anchos para dibujarlo a %1 × %2 píxeles</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>no hay memoria para dibujar el metarchivo</translation>
     </message>

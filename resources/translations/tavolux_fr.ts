@@ -259,6 +259,10 @@
         <translation>le métafichier a trop de formes pour être dessiné en %1 × %2 pixels (%L3 au plus)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>les stylos du métafichier sont trop larges pour être dessinés en %1 × %2 pixels</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>la mémoire manque pour dessiner le métafichier</translation>
     </message>

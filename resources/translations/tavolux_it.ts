@@ -263,6 +263,10 @@
         <translation>il metafile ha troppe forme da disegnare a %1 × %2 pixel (al massimo %L3)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>le penne del metafile sono troppo larghe da disegnare a %1 × %2 pixel</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>memoria insufficiente per disegnare il metafile</translation>
     </message>

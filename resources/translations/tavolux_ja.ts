@@ -262,6 +262,10 @@
         <translation>メタファイルの図形が多すぎて%1×%2ピクセルでは描画できません（最大%L3個）</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>メタファイルのペンが太すぎて%1×%2ピクセルでは描画できません</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>メタファイルを描画するためのメモリがありません</translation>
     </message>

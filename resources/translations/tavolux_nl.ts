@@ -263,6 +263,10 @@
         <translation>het metabestand heeft te veel vormen om op %1 × %2 pixels te tekenen (hoogstens %L3)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>de pennen van het metabestand zijn te breed om op %1 × %2 pixels te tekenen</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>geen geheugen om het metabestand te tekenen</translation>
     </message>

@@ -263,6 +263,10 @@
         <translation>metaplik ma zbyt wiele kształtów, by narysować go w rozmiarze %1 × %2 pikseli (najwyżej %L3)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>pióra metapliku są zbyt szerokie, by narysować go w rozmiarze %1 × %2 pikseli</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>brak pamięci do narysowania metapliku</translation>
     </message>

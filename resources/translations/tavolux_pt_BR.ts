@@ -263,6 +263,10 @@
         <translation>o metarquivo tem formas demais para ser desenhado em %1 × %2 pixels (no máximo %L3)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>as canetas do metarquivo são largas demais para ser desenhado em %1 × %2 pixels</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>não há memória para desenhar o metarquivo</translation>
     </message>

@@ -263,6 +263,10 @@
         <translation>в метафайле слишком много фигур, чтобы нарисовать его в размере %1 × %2 пикселей (не больше %L3)</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>перья метафайла слишком широкие, чтобы нарисовать его в размере %1 × %2 пикселей</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>не хватает памяти, чтобы нарисовать метафайл</translation>
     </message>

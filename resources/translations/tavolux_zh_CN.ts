@@ -262,6 +262,10 @@
         <translation>图元文件的图形太多，无法以 %1×%2 像素绘制（最多 %L3 个）</translation>
     </message>
     <message>
+        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
+        <translation>图元文件的画笔太宽，无法以 %1×%2 像素绘制</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>内存不足，无法绘制图元文件</translation>
     </message>
