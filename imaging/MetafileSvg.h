@@ -14,8 +14,9 @@ namespace tavolux {
 // put back from `texts` in place of the converter's placeholders (see EmfConverterInput).
 //
 // Throws PictureError naming fileName when the converter's output is not well-formed SVG of the
-// converter's shape (a document type, entities, nesting deeper than a metafile's), or when
-// drawing its shapes at the picture's size is more work than PictureLimits::MaxSvgDrawingWork.
+// converter's shape (a document type, entities, nesting deeper than a metafile's), when drawing
+// its shapes at the picture's size is more work than PictureLimits::MaxSvgDrawingWork, or when a
+// shape is many times larger than the picture.
 QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts, QSize picture,
                               const QString& fileName);
 

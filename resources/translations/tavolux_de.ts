@@ -263,6 +263,10 @@
         <translation>Die Stifte der Metadatei sind zu breit, um sie mit %1 × %2 Pixeln zu zeichnen</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>Die Metadatei zeichnet eine Form, die weit größer ist als ihre %1 × %2 Pixel</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>Zum Zeichnen der Metadatei fehlt der Speicher</translation>
     </message>

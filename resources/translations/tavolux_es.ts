@@ -267,6 +267,10 @@
         <translation>los lápices del metarchivo son demasiado anchos para dibujarlo a %1 × %2 píxeles</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>el metarchivo dibuja una forma mucho mayor que sus %1 × %2 píxeles</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>no hay memoria para dibujar el metarchivo</translation>
     </message>

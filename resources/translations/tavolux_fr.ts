@@ -263,6 +263,10 @@
         <translation>les stylos du métafichier sont trop larges pour être dessinés en %1 × %2 pixels</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>le métafichier dessine une forme bien plus grande que ses %1 × %2 pixels</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>la mémoire manque pour dessiner le métafichier</translation>
     </message>

@@ -267,6 +267,10 @@
         <translation>le penne del metafile sono troppo larghe da disegnare a %1 × %2 pixel</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>il metafile disegna una forma molto più grande dei suoi %1 × %2 pixel</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>memoria insufficiente per disegnare il metafile</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>メタファイルのペンが太すぎて%1×%2ピクセルでは描画できません</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>メタファイルが%1×%2ピクセルの画像よりはるかに大きな図形を描画します</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>メタファイルを描画するためのメモリがありません</translation>
     </message>

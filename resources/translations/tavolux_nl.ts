@@ -267,6 +267,10 @@
         <translation>de pennen van het metabestand zijn te breed om op %1 × %2 pixels te tekenen</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>het metabestand tekent een vorm die veel groter is dan zijn %1 × %2 pixels</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>geen geheugen om het metabestand te tekenen</translation>
     </message>

@@ -267,6 +267,10 @@
         <translation>pióra metapliku są zbyt szerokie, by narysować go w rozmiarze %1 × %2 pikseli</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>metaplik rysuje kształt znacznie większy niż jego %1 × %2 pikseli</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>brak pamięci do narysowania metapliku</translation>
     </message>

@@ -267,6 +267,10 @@
         <translation>as canetas do metarquivo são largas demais para ser desenhado em %1 × %2 pixels</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>o metarquivo desenha uma forma muito maior que seus %1 × %2 pixels</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>não há memória para desenhar o metarquivo</translation>
     </message>

@@ -267,6 +267,10 @@
         <translation>перья метафайла слишком широкие, чтобы нарисовать его в размере %1 × %2 пикселей</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>метафайл рисует фигуру намного больше своих %1 × %2 пикселей</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>не хватает памяти, чтобы нарисовать метафайл</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>图元文件的画笔太宽，无法以 %1×%2 像素绘制</translation>
     </message>
     <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>图元文件绘制的图形远大于其 %1×%2 像素</translation>
+    </message>
+    <message>
         <source>no memory to draw the metafile</source>
         <translation>内存不足，无法绘制图元文件</translation>
     </message>

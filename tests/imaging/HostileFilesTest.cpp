@@ -415,6 +415,19 @@ const HostileCase BudgetCases[] = {
      },
      "Cannot read wide-pen.wmf: the metafile has too many shapes to draw at 4254 x 4253 "
      "pixels (at most 1)."},
+    // Found by the EMF fuzz target: an ellipse 16 million pixels tall, with a pen, on a picture
+    // 3 pixels wide; drawing it stretched to another size took 25 s.
+    {"tall-ellipse.emf",
+     [](const QTemporaryDir&) {
+         return QByteArray::fromHex(
+             "01000000580000000000000000000000020000000100000000000000000000004f00000000003400"
+             "20454d4600000100d00000000700000018000000010000000000000000ff000000000000250000"
+             "000c00000001000000260000001c00000002000000000000000300000000000000ff0000002500"
+             "00000c000000020000f92a00000018000000fcfffffffbfffd00280000001e0000000e00000014"
+             "00000000230000001000000014000000");
+     },
+     "Cannot read tall-ellipse.emf: the metafile draws a shape far larger than its 3 x 128801 "
+     "pixels."},
     {"100-scans.jpg", [](const QTemporaryDir& dir) { return JpegOfScans(dir, 100); }, nullptr},
     {"101-scans.jpg", [](const QTemporaryDir& dir) { return JpegOfScans(dir, 101); },
      "Cannot read 101-scans.jpg: the JPEG file has more than 100 progressive scans."},
