@@ -34,18 +34,29 @@ bool IsWmfStateRecord(quint16 function)
 }
 
 // What drawing a Windows metafile's records may cost for each pixel of its picture. ImageMagick's
-// reader may fill each shape over the whole picture, slowly, and cannot be stopped once it draws;
-// it strokes a pen wider than a pixel at about the cost of one such fill for every pixel of the
-// pen's width (a 20-pixel pen round one ellipse of a 10-megapixel picture takes 16 s).
+// reader may fill each shape over the whole picture, slowly, and cannot be stopped once it draws.
+// A curve costs more the larger it is, since ImageMagick traces it with a point for every pixel of
+// its radius (a flat ellipse across a picture of 16,462 x 56 pixels took 35 s), and a pen wider
+// than a pixel costs about one fill for every pixel of its width (a 20-pixel pen round one ellipse
+// of a 10-megapixel picture, 16 s).
 struct WmfWork
 {
     qint64 shapes = 0;
-    qint64 perPixel = 0; // each shape's pen width in pixels, at least one
+    qint64 perPixel = 0; // each shape's fills: its pen's width times its curve's passes
 };
 
 constexpr int PenRecord = 0x02FA;
-// ImageMagick's reader takes the units of a file without a placeable header as twips.
-constexpr int TwipsPerInch = 1440;
+// Ellipse, round rectangle, arc, pie and chord: the last four parameters of each are the rectangle
+// of its curve.
+bool IsWmfCurveRecord(quint16 function)
+{
+    return function == 0x0418 || function == 0x061C || function == 0x0817 || function == 0x081A ||
+           function == 0x0830;
+}
+// A curve as wide as this in pixels costs about one fill of the picture.
+constexpr qint64 CurvePixelsPerFill = 64;
+// ImageMagick's reader takes the units of a file without a placeable header as points.
+constexpr int PointsPerInch = 72;
 
 void CheckWmfDrawing(QSize size, const WmfWork& work, const QString& fileName)
 {
@@ -62,9 +73,11 @@ void CheckWmfDrawing(QSize size, const WmfWork& work, const QString& fileName)
                           .arg(most));
     if (work.perPixel > most)
         throw PictureError::CannotRead(
-            fileName, PictureError::tr("the metafile's pens are too wide to draw at %1 x %2 pixels")
-                          .arg(size.width())
-                          .arg(size.height()));
+            fileName,
+            PictureError::tr("the metafile's shapes are too large or its pens too wide to draw at "
+                             "%1 x %2 pixels")
+                .arg(size.width())
+                .arg(size.height()));
 }
 
 // The records are counted before anything is drawn, each drawing record with the widest pen made
@@ -77,7 +90,7 @@ WmfWork CheckWmfWork(const QByteArray& wmf, const QString& fileName)
     const bool placeable = wmf.size() >= placeableBytes && ValueAt<quint32>(wmf, 0) == placeableKey;
     qint64 width = 0;
     qint64 height = 0;
-    int unitsPerInch = TwipsPerInch;
+    int unitsPerInch = PointsPerInch;
     if (placeable) {
         const auto word = [&](int at) { return ValueAt<qint16>(wmf, at); };
         unitsPerInch = ValueAt<quint16>(wmf, 14);
@@ -108,8 +121,18 @@ WmfWork CheckWmfWork(const QByteArray& wmf, const QString& fileName)
                 std::max(penPixels, units * PictureLimits::MetafileDotsPerInch / unitsPerInch);
         }
         if (!IsWmfStateRecord(function)) {
+            qint64 fills = penPixels;
+            if (IsWmfCurveRecord(function) && words >= 7 && unitsPerInch > 0) {
+                const qsizetype rectangle = record + 2 * words - 8;
+                const qint64 side = std::max(qAbs(qint64(ValueAt<qint16>(wmf, rectangle + 2)) -
+                                                  ValueAt<qint16>(wmf, rectangle + 6)),
+                                             qAbs(qint64(ValueAt<qint16>(wmf, rectangle)) -
+                                                  ValueAt<qint16>(wmf, rectangle + 4)));
+                fills *= std::max<qint64>(1, side * PictureLimits::MetafileDotsPerInch /
+                                                 unitsPerInch / CurvePixelsPerFill);
+            }
             ++work.shapes;
-            work.perPixel += penPixels;
+            work.perPixel += fills;
         }
         // A placeable file's size is known: the count stops as soon as it is too much.
         if (placeable)

@@ -259,8 +259,8 @@
         <translation>Die Metadatei hat zu viele Formen, um sie mit %1 × %2 Pixeln zu zeichnen (höchstens %L3)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>Die Stifte der Metadatei sind zu breit, um sie mit %1 × %2 Pixeln zu zeichnen</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>Die Formen der Metadatei sind zu groß oder ihre Stifte zu breit, um sie mit %1 × %2 Pixeln zu zeichnen</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -263,8 +263,8 @@
         <translation>el metarchivo tiene demasiadas formas para dibujarlo a %1 × %2 píxeles (como máximo %L3)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>los lápices del metarchivo son demasiado anchos para dibujarlo a %1 × %2 píxeles</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>las formas del metarchivo son demasiado grandes o sus lápices demasiado anchos para dibujarlo a %1 × %2 píxeles</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

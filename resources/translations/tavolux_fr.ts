@@ -259,8 +259,8 @@
         <translation>le métafichier a trop de formes pour être dessiné en %1 × %2 pixels (%L3 au plus)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>les stylos du métafichier sont trop larges pour être dessinés en %1 × %2 pixels</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>les formes du métafichier sont trop grandes ou ses stylos trop larges pour être dessiné en %1 × %2 pixels</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

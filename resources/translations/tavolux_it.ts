@@ -263,8 +263,8 @@
         <translation>il metafile ha troppe forme da disegnare a %1 × %2 pixel (al massimo %L3)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>le penne del metafile sono troppo larghe da disegnare a %1 × %2 pixel</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>le forme del metafile sono troppo grandi o le sue penne troppo larghe da disegnare a %1 × %2 pixel</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

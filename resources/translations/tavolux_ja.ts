@@ -262,8 +262,8 @@
         <translation>メタファイルの図形が多すぎて%1×%2ピクセルでは描画できません（最大%L3個）</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>メタファイルのペンが太すぎて%1×%2ピクセルでは描画できません</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>メタファイルの図形が大きすぎるかペンが太すぎて%1×%2ピクセルでは描画できません</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

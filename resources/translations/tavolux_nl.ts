@@ -263,8 +263,8 @@
         <translation>het metabestand heeft te veel vormen om op %1 × %2 pixels te tekenen (hoogstens %L3)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>de pennen van het metabestand zijn te breed om op %1 × %2 pixels te tekenen</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>de vormen van het metabestand zijn te groot of zijn pennen te breed om op %1 × %2 pixels te tekenen</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -263,8 +263,8 @@
         <translation>metaplik ma zbyt wiele kształtów, by narysować go w rozmiarze %1 × %2 pikseli (najwyżej %L3)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>pióra metapliku są zbyt szerokie, by narysować go w rozmiarze %1 × %2 pikseli</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>kształty metapliku są zbyt duże lub jego pióra zbyt szerokie, by narysować go w rozmiarze %1 × %2 pikseli</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

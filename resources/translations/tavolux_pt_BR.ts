@@ -263,8 +263,8 @@
         <translation>o metarquivo tem formas demais para ser desenhado em %1 × %2 pixels (no máximo %L3)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>as canetas do metarquivo são largas demais para ser desenhado em %1 × %2 pixels</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>as formas do metarquivo são grandes demais ou suas canetas largas demais para ser desenhado em %1 × %2 pixels</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

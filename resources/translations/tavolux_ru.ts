@@ -263,8 +263,8 @@
         <translation>в метафайле слишком много фигур, чтобы нарисовать его в размере %1 × %2 пикселей (не больше %L3)</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>перья метафайла слишком широкие, чтобы нарисовать его в размере %1 × %2 пикселей</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>фигуры метафайла слишком велики или его перья слишком широкие, чтобы нарисовать его в размере %1 × %2 пикселей</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -262,8 +262,8 @@
         <translation>图元文件的图形太多，无法以 %1×%2 像素绘制（最多 %L3 个）</translation>
     </message>
     <message>
-        <source>the metafile&apos;s pens are too wide to draw at %1 x %2 pixels</source>
-        <translation>图元文件的画笔太宽，无法以 %1×%2 像素绘制</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>图元文件的图形太大或画笔太宽，无法以 %1×%2 像素绘制</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -398,11 +398,12 @@ const HostileCase BudgetCases[] = {
     {"8-shapes.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 4); },
      "Cannot read 8-shapes.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
      "pixels (at most 7)."},
-    // ImageMagick strokes a wide pen at the cost of a fill for every pixel of its width.
+    // ImageMagick strokes a wide pen at the cost of a fill for every pixel of its width, and
+    // traces a curve with a point for every pixel of its radius.
     {"thin-pen.wmf", [](const QTemporaryDir&) { return EllipseWmf(1000, 1); }, nullptr},
     {"40-pixel-pen.wmf", [](const QTemporaryDir&) { return EllipseWmf(1000, 40); },
-     "Cannot read 40-pixel-pen.wmf: the metafile's pens are too wide to draw at 1000 x 1000 "
-     "pixels."},
+     "Cannot read 40-pixel-pen.wmf: the metafile's shapes are too large or its pens too wide to "
+     "draw at 1000 x 1000 pixels."},
     // Found by the WMF fuzz target: a file without a placeable header, whose size is known only
     // once ImageMagick has read it, and whose pen (63,746 twips) sets that size. Its ellipse took
     // 50 s of processor time to draw, past the limit, which cannot stop a drawing.
@@ -415,6 +416,17 @@ const HostileCase BudgetCases[] = {
      },
      "Cannot read wide-pen.wmf: the metafile has too many shapes to draw at 4254 x 4253 "
      "pixels (at most 1)."},
+    // Found by the WMF fuzz target as well: an ellipse 16,424 pixels wide and 32 tall, with a thin
+    // pen, took 35 s of processor time to draw.
+    {"flat-ellipse.wmf",
+     [](const QTemporaryDir&) {
+         return QByteArray::fromHex(
+             "0100090000033b0000000400080000000000050000000b0200000000050000000c02300040000800"
+             "0000fa02000002000000ff000000040000002d01000007000000fc02000000ff0000000004000000"
+             "2d010100070000001b041e002800040004000700000018042c003c3014001e00030000000000");
+     },
+     "Cannot read flat-ellipse.wmf: the metafile's shapes are too large or its pens too wide to "
+     "draw at 16462 x 56 pixels."},
     // Found by the EMF fuzz target: an ellipse 16 million pixels tall, with a pen, on a picture
     // 3 pixels wide; drawing it stretched to another size took 25 s.
     {"tall-ellipse.emf",
