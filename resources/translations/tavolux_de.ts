@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>Die Bilder in der Metadatei bedecken zu viel, um sie mit %1 × %2 Pixeln zu zeichnen (höchstens %L3-mal das ganze Bild)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>Die Formen der Metadatei sind zu groß oder ihre Stifte zu breit, um sie mit %1 × %2 Pixeln zu zeichnen</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>Die Metadatei zeichnet eine Form, die weit größer ist als ihre %1 × %2 Pixel</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

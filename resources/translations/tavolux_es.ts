@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>las imágenes del metarchivo cubren demasiado para dibujarlas a %1 × %2 píxeles (como máximo %L3 veces la imagen entera)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>las formas del metarchivo son demasiado grandes o sus lápices demasiado anchos para dibujarlo a %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>el metarchivo dibuja una forma mucho mayor que sus %1 × %2 píxeles</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

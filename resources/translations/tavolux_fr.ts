@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>les images du métafichier couvrent trop pour être dessinées en %1 × %2 pixels (%L3 fois l’image entière au plus)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>les formes du métafichier sont trop grandes ou ses stylos trop larges pour être dessiné en %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>le métafichier dessine une forme bien plus grande que ses %1 × %2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

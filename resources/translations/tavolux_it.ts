@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>le immagini del metafile coprono troppo per essere disegnate a %1 × %2 pixel (al massimo %L3 volte l’immagine intera)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>le forme del metafile sono troppo grandi o le sue penne troppo larghe da disegnare a %1 × %2 pixel</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>il metafile disegna una forma molto più grande dei suoi %1 × %2 pixel</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -397,6 +397,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>メタファイル内の画像が覆う範囲が広すぎて%1×%2ピクセルでは描画できません（最大で画像全体の%L3倍）</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>メタファイルの図形が大きすぎるかペンが太すぎて%1×%2ピクセルでは描画できません</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>メタファイルが%1×%2ピクセルの画像よりはるかに大きな図形を描画します</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>de afbeeldingen in het metabestand bedekken te veel om op %1 × %2 pixels te tekenen (hoogstens %L3 keer de hele afbeelding)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>de vormen van het metabestand zijn te groot of zijn pennen te breed om op %1 × %2 pixels te tekenen</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>het metabestand tekent een vorm die veel groter is dan zijn %1 × %2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

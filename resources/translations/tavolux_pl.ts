@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>obrazy w metapliku pokrywają zbyt dużo, by narysować je w rozmiarze %1 × %2 pikseli (najwyżej %L3 razy cały obraz)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>kształty metapliku są zbyt duże lub jego pióra zbyt szerokie, by narysować go w rozmiarze %1 × %2 pikseli</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>metaplik rysuje kształt znacznie większy niż jego %1 × %2 pikseli</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

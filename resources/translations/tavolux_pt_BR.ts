@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>as imagens do metarquivo cobrem área demais para serem desenhadas em %1 × %2 pixels (no máximo %L3 vezes a imagem inteira)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>as formas do metarquivo são grandes demais ou suas canetas largas demais para ser desenhado em %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>o metarquivo desenha uma forma muito maior que seus %1 × %2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

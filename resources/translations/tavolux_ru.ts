@@ -398,6 +398,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>изображения в метафайле занимают слишком большую площадь, чтобы нарисовать метафайл в размере %1 × %2 пикселей (не больше площади всего рисунка, умноженной на %L3)</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>фигуры метафайла слишком велики или его перья слишком широкие, чтобы нарисовать его в размере %1 × %2 пикселей</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>метафайл рисует фигуру намного больше своих %1 × %2 пикселей</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

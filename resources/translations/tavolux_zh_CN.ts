@@ -397,6 +397,14 @@
         <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
         <translation>图元文件中的图片覆盖范围太大，无法以 %1×%2 像素绘制（最多为整幅图片的 %L3 倍）</translation>
     </message>
+    <message>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
+        <translation>图元文件的图形太大或画笔太宽，无法以 %1×%2 像素绘制</translation>
+    </message>
+    <message>
+        <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
+        <translation>图元文件绘制的图形远大于其 %1×%2 像素</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

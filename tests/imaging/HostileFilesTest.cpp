@@ -15,6 +15,7 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iostream>
 #include <zlib.h>
 
@@ -109,6 +110,36 @@ QByteArray BmpDeclaring(qint32 width, qint32 height)
             << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
         out << quint32(0xffffffff) << quint32(0) << quint32(0) << quint32(0);
     });
+}
+
+// A placeable Windows metafile of side x side pixels at 96 units an inch that draws one ellipse
+// over most of the picture with a pen penWidth pixels wide.
+QByteArray EllipseWmf(quint16 side, quint16 penWidth)
+{
+    const auto record = [](quint16 function, const QByteArray& parameters) {
+        return LittleEndian([&](QDataStream& out) {
+                   out << quint32(3 + parameters.size() / 2) << function;
+               }) +
+               parameters;
+    };
+    const auto words = [](std::initializer_list<quint16> values) {
+        return LittleEndian([&](QDataStream& out) {
+            for (const quint16 value : values)
+                out << value;
+        });
+    };
+    const QByteArray records = record(0x020B, words({0, 0})) + record(0x020C, words({side, side})) +
+                               record(0x02FA, words({0, penWidth, penWidth, 0, 0})) +
+                               record(0x012D, words({0})) +
+                               record(0x0418, words({quint16(side * 3 / 4), quint16(side * 3 / 4),
+                                                     quint16(side / 4), quint16(side / 4)})) +
+                               record(0x0000, {});
+    const QByteArray placeable = words({0xCDD7, 0x9AC6, 0, 0, 0, side, side, 96, 0, 0});
+    quint16 checksum = 0;
+    for (qsizetype at = 0; at < placeable.size(); at += 2)
+        checksum ^= qFromLittleEndian<quint16>(placeable.constData() + at);
+    return placeable + words({checksum}) +
+           words({1, 9, 0x0300, quint16((18 + records.size()) / 2), 0, 1, 8, 0, 0}) + records;
 }
 
 // What repeated loads of a file leave on the heap, after the first few have done the decoders'
@@ -462,6 +493,48 @@ const HostileCase BudgetCases[] = {
     {"8-shapes.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 4); },
      "Cannot read 8-shapes.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
      "pixels (at most 7)."},
+    // ImageMagick strokes a wide pen at the cost of a fill for every pixel of its width, and
+    // traces a curve with a point for every pixel of its radius.
+    {"thin-pen.wmf", [](const QTemporaryDir&) { return EllipseWmf(1000, 1); }, nullptr},
+    {"40-pixel-pen.wmf", [](const QTemporaryDir&) { return EllipseWmf(1000, 40); },
+     "Cannot read 40-pixel-pen.wmf: the metafile's shapes are too large or its pens too wide to "
+     "draw at 1000 x 1000 pixels."},
+    // Found by the WMF fuzz target: a file without a placeable header, whose size is known only
+    // once ImageMagick has read it, and whose pen (63,746 twips) sets that size. Its ellipse took
+    // 50 s of processor time to draw, past the limit, which cannot stop a drawing.
+    {"wide-pen.wmf",
+     [](const QTemporaryDir&) {
+         return QByteArray::fromHex(
+             "0100090000033b0000000400080000000000050000000b0200000000050000000c02300040000800"
+             "0000fa02000002f9fffffe000000040000002d01000007000000fc02000000ff0000000004000000"
+             "2d010100070000001b041e002800040004000700000018042c003c0014001e00030000000000");
+     },
+     "Cannot read wide-pen.wmf: the metafile has too many shapes to draw at 4254 x 4253 "
+     "pixels (at most 1)."},
+    // Found by the WMF fuzz target as well: an ellipse 16,424 pixels wide and 32 tall, with a thin
+    // pen, took 35 s of processor time to draw.
+    {"flat-ellipse.wmf",
+     [](const QTemporaryDir&) {
+         return QByteArray::fromHex(
+             "0100090000033b0000000400080000000000050000000b0200000000050000000c02300040000800"
+             "0000fa02000002000000ff000000040000002d01000007000000fc02000000ff0000000004000000"
+             "2d010100070000001b041e002800040004000700000018042c003c3014001e00030000000000");
+     },
+     "Cannot read flat-ellipse.wmf: the metafile's shapes are too large or its pens too wide to "
+     "draw at 16462 x 56 pixels."},
+    // Found by the EMF fuzz target: an ellipse 16 million pixels tall, with a pen, on a picture
+    // 3 pixels wide; drawing it stretched to another size took 25 s.
+    {"tall-ellipse.emf",
+     [](const QTemporaryDir&) {
+         return QByteArray::fromHex(
+             "01000000580000000000000000000000020000000100000000000000000000004f00000000003400"
+             "20454d4600000100d00000000700000018000000010000000000000000ff000000000000250000"
+             "000c00000001000000260000001c00000002000000000000000300000000000000ff0000002500"
+             "00000c000000020000f92a00000018000000fcfffffffbfffd00280000001e0000000e00000014"
+             "00000000230000001000000014000000");
+     },
+     "Cannot read tall-ellipse.emf: the metafile draws a shape far larger than its 3 x 128801 "
+     "pixels."},
     {"100-scans.jpg", [](const QTemporaryDir& dir) { return JpegOfScans(dir, 100); }, nullptr},
     {"101-scans.jpg", [](const QTemporaryDir& dir) { return JpegOfScans(dir, 101); },
      "Cannot read 101-scans.jpg: the JPEG file has more than 100 progressive scans."},

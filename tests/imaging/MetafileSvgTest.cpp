@@ -133,6 +133,34 @@ TEST(LoadPicture, DrawsAChartOfManySmallShapes)
     EXPECT_EQ(picture.pixelColor(670, 478), QColor(Qt::red));
 }
 
+// A shape may reach past the picture, up to 16 times its larger side (65,536 pixels for small
+// pictures): Qt walks every row that an outline spans.
+TEST(RebuildMetafileSvg, RefusesAShapeFarLargerThanThePicture)
+{
+    const struct
+    {
+        QSize picture;
+        const char* shape;
+        bool refused;
+    } cases[] = {
+        {{400, 100}, R"s(<ellipse cx="0" cy="0" rx="6400" ry="6400"/>)s", false},
+        {{400, 100}, R"s(<rect width="10" height="65536"/>)s", false},
+        {{400, 100}, R"s(<rect width="10" height="65537"/>)s", true},
+        {{5000, 100}, R"s(<circle r="80000"/>)s", false},
+        {{5000, 100}, R"s(<circle r="80001"/>)s", true},
+        {{400, 100}, R"s(<ellipse cx="18" cy="0" rx="22" ry="-8323054.5"/>)s", true},
+        {{400, 100}, R"s(<path d="M0 0L10 10" stroke-width="1e9"/>)s", true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray svg = QByteArray(ConverterHead) + c.shape + "</g></svg>";
+        if (c.refused)
+            EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, c.picture, "t.emf"), PictureError)
+                << c.shape;
+        else
+            EXPECT_NO_THROW(RebuildMetafileSvg(svg, {}, {}, c.picture, "t.emf")) << c.shape;
+    }
+}
+
 // The converter copies text runs and font names unescaped; markup in them must stay text.
 TEST(LoadPicture, DrawsMarkupInAMetafilesTextAsCharacters)
 {

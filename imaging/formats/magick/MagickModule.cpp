@@ -229,7 +229,8 @@ QImage StoredPicture(Magick::Image& image, const QString& fileName)
 } // namespace
 
 QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
-                           int dotsPerInch, DecodeBudget& decodeBudget)
+                           int dotsPerInch, DecodeBudget& decodeBudget,
+                           const std::function<void(QSize)>& checkSize)
 {
     Magick::Blob blob = ReadBlob(path, fileName);
     if (qstrcmp(coder, "TGA") == 0)
@@ -246,6 +247,8 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
         PictureLimits::CheckDeclaredSize(header.columns(), header.rows(), fileName);
         CheckJpeg2000Density(coder, header.columns(), header.rows(), qint64(blob.length()),
                              fileName);
+        if (checkSize)
+            checkSize(QSize(int(header.columns()), int(header.rows())));
 
         inPixels = true;
         Magick::Image image;
@@ -283,7 +286,8 @@ QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString
 
 extern "C" Q_DECL_EXPORT QImage tavolux_magick_decode(const QString& path, const char* coder,
                                                       const QString& fileName, int dotsPerInch,
-                                                      tavolux::DecodeBudget& budget)
+                                                      tavolux::DecodeBudget& budget,
+                                                      const std::function<void(QSize)>& checkSize)
 {
-    return tavolux::DecodeWithMagickNow(path, coder, fileName, dotsPerInch, budget);
+    return tavolux::DecodeWithMagickNow(path, coder, fileName, dotsPerInch, budget, checkSize);
 }

@@ -3,7 +3,10 @@
 #include "imaging/core/DecodeBudget.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace tavolux {
 
@@ -12,10 +15,12 @@ namespace tavolux {
 // of this type under MagickDecodeSymbol; it behaves as DecodeWithMagick() documents.
 using MagickDecodeFunction = QImage (*)(const QString& path, const char* coder,
                                         const QString& fileName, int dotsPerInch,
-                                        DecodeBudget& budget);
+                                        DecodeBudget& budget,
+                                        const std::function<void(QSize)>& checkSize);
 inline constexpr char MagickDecodeSymbol[] = "tavolux_magick_decode";
 
 QImage DecodeWithMagickNow(const QString& path, const char* coder, const QString& fileName,
-                           int dotsPerInch, DecodeBudget& budget);
+                           int dotsPerInch, DecodeBudget& budget,
+                           const std::function<void(QSize)>& checkSize);
 
 } // namespace tavolux

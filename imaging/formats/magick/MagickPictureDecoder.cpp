@@ -75,14 +75,15 @@ std::unique_ptr<PictureReader> MakeMagickReader()
 }
 
 QImage DecodeWithMagick(const QString& path, const char* coder, const QString& fileName,
-                        DecodeBudget& budget, int dotsPerInch)
+                        DecodeBudget& budget, int dotsPerInch,
+                        const std::function<void(QSize)>& checkSize)
 {
     const MagickDecodeFunction decode = LoadModule();
     if (!decode)
         throw PictureError::CannotRead(
             fileName,
             PictureError::tr("the ImageMagick decoder module of this program is missing"));
-    return decode(path, coder, fileName, dotsPerInch, budget);
+    return decode(path, coder, fileName, dotsPerInch, budget, checkSize);
 }
 
 } // namespace tavolux

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace tavolux {
 
 namespace {
@@ -41,38 +43,104 @@ bool IsWmfStateRecord(quint16 function)
     return state.contains(function);
 }
 
-// A Windows metafile's shapes may each be drawn over the whole picture (ImageMagick's reader
-// does so, slowly, and cannot be stopped once it draws). The records are counted before: a
-// placeable file's header gives the picture's size, and each drawing record may cover all of it.
-void CheckWmfWork(const QByteArray& wmf, const QString& fileName, DecodeBudget& budget)
+// What drawing a Windows metafile's records may cost for each pixel of its picture. ImageMagick's
+// reader may fill each shape over the whole picture, slowly, and cannot be stopped once it draws.
+// A curve costs more the larger it is, since ImageMagick traces it with a point for every pixel of
+// its radius (a flat ellipse across a picture of 16,462 x 56 pixels took 35 s), and a pen wider
+// than a pixel costs about one fill for every pixel of its width (a 20-pixel pen round one ellipse
+// of a 10-megapixel picture, 16 s).
+struct WmfWork
+{
+    qint64 shapes = 0;
+    qint64 perPixel = 0; // each shape's fills: its pen's width times its curve's passes
+};
+
+constexpr int PenRecord = 0x02FA;
+// Ellipse, round rectangle, arc, pie and chord: the last four parameters of each are the rectangle
+// of its curve.
+bool IsWmfCurveRecord(quint16 function)
+{
+    return function == 0x0418 || function == 0x061C || function == 0x0817 || function == 0x081A ||
+           function == 0x0830;
+}
+// A curve as wide as this in pixels costs about one fill of the picture.
+constexpr qint64 CurvePixelsPerFill = 64;
+// ImageMagick's reader takes the units of a file without a placeable header as points.
+constexpr int PointsPerInch = 72;
+
+void CheckWmfDrawing(QSize size, const WmfWork& work, const QString& fileName)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels <= 0)
+        return;
+    const qint64 most = PictureLimits::MaxWmfDrawingWork / pixels;
+    if (work.shapes > most)
+        throw PictureError::CannotRead(
+            fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
+                                       "pixels (at most %L3)")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(most));
+    if (work.perPixel > most)
+        throw PictureError::CannotRead(
+            fileName,
+            PictureError::tr("the metafile's shapes are too large or its pens too wide to draw at "
+                             "%1 x %2 pixels")
+                .arg(size.width())
+                .arg(size.height()));
+}
+
+// The records are counted before anything is drawn, each drawing record with the widest pen made
+// until then. A placeable file's header gives the picture's size, which is checked here; the size
+// of any other file is known only to the drawing, which is handed the count.
+WmfWork CheckWmfWork(const QByteArray& wmf, const QString& fileName, DecodeBudget& budget)
 {
     const std::optional<PlaceableWmfHeader> placeable = ReadPlaceableWmfHeader(wmf);
     qint64 width = 0;
     qint64 height = 0;
-    if (placeable && placeable->unitsPerInch > 0) {
-        width = placeable->At(placeable->width, PictureLimits::MetafileDotsPerInch);
-        height = placeable->At(placeable->height, PictureLimits::MetafileDotsPerInch);
+    int unitsPerInch = PointsPerInch;
+    if (placeable) {
+        unitsPerInch = placeable->unitsPerInch;
+        if (unitsPerInch > 0) {
+            width = placeable->At(placeable->width, PictureLimits::MetafileDotsPerInch);
+            height = placeable->At(placeable->height, PictureLimits::MetafileDotsPerInch);
+        }
     }
     PictureLimits::CheckDeclaredSize(width, height, fileName);
-    const qint64 pixels = width * height;
     qsizetype record = (placeable ? PlaceableWmfHeader::Bytes : 0) + 18;
-    qint64 shapes = 0;
+    qint64 penPixels = 1;
+    WmfWork work;
     while (record + 6 <= wmf.size()) {
         const qint64 words = ValueAt<quint32>(wmf, record);
         const quint16 function = ValueAt<quint16>(wmf, record + 4);
         if (words < 3 || function == 0)
             break;
         ChargeRecord(budget, fileName);
-        if (!IsWmfStateRecord(function) && pixels > 0 &&
-            ++shapes > PictureLimits::MaxWmfDrawingWork / pixels)
-            throw PictureError::CannotRead(
-                fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
-                                           "pixels (at most %L3)")
-                              .arg(width)
-                              .arg(height)
-                              .arg(PictureLimits::MaxWmfDrawingWork / pixels));
+        if (function == PenRecord && unitsPerInch > 0) {
+            const qint64 units = ValueAt<quint16>(wmf, record + 8);
+            penPixels =
+                std::max(penPixels, units * PictureLimits::MetafileDotsPerInch / unitsPerInch);
+        }
+        if (!IsWmfStateRecord(function)) {
+            qint64 fills = penPixels;
+            if (IsWmfCurveRecord(function) && words >= 7 && unitsPerInch > 0) {
+                const qsizetype rectangle = record + 2 * words - 8;
+                const qint64 side = std::max(qAbs(qint64(ValueAt<qint16>(wmf, rectangle + 2)) -
+                                                  ValueAt<qint16>(wmf, rectangle + 6)),
+                                             qAbs(qint64(ValueAt<qint16>(wmf, rectangle)) -
+                                                  ValueAt<qint16>(wmf, rectangle + 4)));
+                fills *= std::max<qint64>(1, side * PictureLimits::MetafileDotsPerInch /
+                                                 unitsPerInch / CurvePixelsPerFill);
+            }
+            ++work.shapes;
+            work.perPixel += fills;
+        }
+        // A placeable file's size is known: the count stops as soon as it is too much.
+        if (placeable)
+            CheckWmfDrawing(QSize(int(width), int(height)), work, fileName);
         record += 2 * words;
     }
+    return work;
 }
 
 // ImageMagick draws a Windows metafile and tells its size only then; its shapes are counted first.
@@ -90,8 +158,10 @@ public:
     DecodedPicture Decode(const DecodePlan& plan) override
     {
         const QByteArray wmf = ReadWholeFile(FSource.path, FSource.fileName);
-        CheckWmfWork(wmf, FSource.fileName, plan.budget);
-        QImage picture = DrawWmf(FSource.path, wmf, FSource.fileName, plan.budget);
+        const QString& fileName = FSource.fileName;
+        const WmfWork work = CheckWmfWork(wmf, fileName, plan.budget);
+        QImage picture = DrawWmf(FSource.path, wmf, fileName, plan.budget,
+                                 [&](QSize size) { CheckWmfDrawing(size, work, fileName); });
         const QSize size = picture.size();
         return {std::move(picture), size};
     }

@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 namespace tavolux {
 
@@ -21,8 +24,8 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
              const QString& fileName);
 
 // Draws the Windows metafile at path, whose bytes are wmf, at 96 dots per inch with its
-// transparency.
+// transparency. checkSize is shown the picture's size before it is drawn, and may refuse it.
 QImage DrawWmf(const QString& path, const QByteArray& wmf, const QString& fileName,
-               DecodeBudget& budget);
+               DecodeBudget& budget, const std::function<void(QSize)>& checkSize);
 
 } // namespace tavolux

@@ -164,7 +164,8 @@ void DrawEmf(const QByteArray& emf, const EmfHeader&, QImage& picture, const QRe
 
 // GDI turns the Windows metafile into an enhanced one. A placeable file's header gives the
 // picture's size, as its frame; a file without one is as large as what its records draw.
-QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName, DecodeBudget&)
+QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName, DecodeBudget&,
+               const std::function<void(QSize)>& checkSize)
 {
     const std::optional<PlaceableWmfHeader> placeable = ReadPlaceableWmfHeader(wmf);
     METAFILEPICT frame{MM_ANISOTROPIC, 0, 0, nullptr};
@@ -195,6 +196,7 @@ QImage DrawWmf(const QString&, const QByteArray& wmf, const QString& fileName, D
     }
     if (size.isEmpty())
         return {};
+    checkSize(size);
     QImage picture =
         PictureLimits::AllocatePicture(size, QImage::Format_ARGB32_Premultiplied, fileName);
     DrawWithTransparency(metafile.get(), picture, drawn, fileName);

@@ -91,9 +91,10 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
 }
 
 QImage DrawWmf(const QString& path, const QByteArray&, const QString& fileName,
-               DecodeBudget& budget)
+               DecodeBudget& budget, const std::function<void(QSize)>& checkSize)
 {
-    return DecodeWithMagick(path, "WMF", fileName, budget, PictureLimits::MetafileDotsPerInch);
+    return DecodeWithMagick(path, "WMF", fileName, budget, PictureLimits::MetafileDotsPerInch,
+                            checkSize);
 }
 
 } // namespace tavolux

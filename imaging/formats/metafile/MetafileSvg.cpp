@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -28,6 +29,10 @@ constexpr double MinShapeWork = 4096;
 
 // Groups nest once per saved drawing state and clipping region; a metafile saves a few levels.
 constexpr int MaxDepth = 64;
+// The largest side of a shape, as a multiple of the picture's larger side, and in pixels for
+// small pictures.
+constexpr int ShapeBoundPerSide = 16;
+constexpr int MinShapeBound = 65'536;
 
 bool IsShape(QStringView element)
 {
@@ -176,8 +181,10 @@ private:
         EnterTransform(FReader.attributes());
         if (FDepth == 1)
             Canvas(FReader.attributes());
-        if (IsShape(name))
+        if (IsShape(name)) {
+            CheckShapeSize();
             CountShape(ShapeBounds(name, FReader.attributes()));
+        }
         if (FDepth == 1) {
             FWriter.writeDefaultNamespace(SvgNamespace);
             FWriter.writeNamespace(XlinkNamespace, QStringLiteral("xlink"));
@@ -352,6 +359,26 @@ private:
         }
         FWork += std::max(work, MinShapeWork) * costPerPixel;
         return FPicture.isEmpty() || FWork <= double(PictureLimits::MaxSvgDrawingWork);
+    }
+
+    // Qt's rasterizer walks every row that an outline spans, inside the picture or not: a pen
+    // round an ellipse 16 million pixels tall, drawn stretched on a picture 3 pixels wide, took
+    // 25 s. A metafile's shapes may reach past its frame, but not by many times its size.
+    void CheckShapeSize()
+    {
+        const double most =
+            std::max(double(MinShapeBound),
+                     double(ShapeBoundPerSide) * std::max(FPicture.width(), FPicture.height()));
+        for (const char* side : {"width", "height", "r", "rx", "ry", "stroke-width"}) {
+            bool number = false;
+            const double size = FReader.attributes().value(QLatin1String(side)).toDouble(&number);
+            if (number && !(std::abs(size) <= most))
+                throw PictureError::CannotRead(
+                    FFileName, PictureError::tr("the metafile draws a shape far larger than its "
+                                                "%1 x %2 pixels")
+                                   .arg(FPicture.width())
+                                   .arg(FPicture.height()));
+        }
     }
 
     // The converter writes a placeholder for each text run: the run's own letter, repeated. The

@@ -18,9 +18,10 @@ namespace tavolux {
 // (see EmfBitmapRecords), as PNG data written here.
 //
 // Throws PictureError naming fileName when the converter's output is not well-formed SVG of the
-// converter's shape (a document type, entities, nesting deeper than a metafile's), or when
-// drawing its shapes at the picture's size is more work than PictureLimits::MaxSvgDrawingWork,
-// each shape charged the part of the picture that it covers.
+// converter's shape (a document type, entities, nesting deeper than a metafile's), when drawing
+// its shapes at the picture's size is more work than PictureLimits::MaxSvgDrawingWork, each
+// shape charged the part of the picture that it covers, or when a shape is many times larger
+// than the picture.
 QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts,
                               const QList<QImage>& pictures, QSize picture,
                               const QString& fileName);
