@@ -3,12 +3,12 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureSourceFile.h"
 #include "imaging/core/SampledPicture.h"
+#include "imaging/formats/bmp/BitFieldChannel.h"
 #include "imaging/formats/qt/QtPictureDecoder.h"
 
 #include <QFile>
 #include <QtEndian>
 #include <array>
-#include <bit>
 #include <limits>
 #include <new>
 #include <optional>
@@ -26,30 +26,6 @@ constexpr quint32 Uncompressed = 0;
 constexpr quint32 BitFields = 3;
 constexpr quint32 AlphaBitFields = 6;
 
-// One colour channel of a pixel value: where its bits are and how many.
-struct Channel
-{
-    int shift = 0;
-    quint32 maximum = 0;
-
-    Channel() = default;
-    explicit Channel(quint32 mask)
-    {
-        if (mask == 0)
-            return;
-        shift = std::countr_zero(mask);
-        maximum = mask >> shift;
-    }
-
-    uchar Of(quint32 pixel) const
-    {
-        if (maximum == 0)
-            return 0;
-        const quint64 value = (pixel >> shift) & maximum;
-        return uchar((value * 255 + maximum / 2) / maximum);
-    }
-};
-
 // Where the rows of a bitmap lie and how to read their pixels.
 struct Layout
 {
@@ -57,7 +33,7 @@ struct Layout
     int height;
     bool bottomUp;
     int bitsPerPixel;
-    std::array<Channel, 3> channels; // red, green, blue
+    std::array<BitFieldChannel, 3> channels; // red, green, blue
     std::vector<QRgb> palette;
     qint64 dataOffset;
     qint64 stride;
@@ -153,11 +129,13 @@ std::optional<Layout> ReadLayout(const QString& path)
         if (head.size() < at + InfoHeaderBytes + 12)
             return std::nullopt;
         for (int c = 0; c < 3; ++c)
-            layout.channels[std::size_t(c)] = Channel(u32(int(InfoHeaderBytes) + 4 * c));
+            layout.channels[std::size_t(c)] = BitFieldChannel(u32(int(InfoHeaderBytes) + 4 * c));
     } else if (bits == 16) {
-        layout.channels = {Channel(0x7c00), Channel(0x03e0), Channel(0x001f)};
+        layout.channels = {BitFieldChannel(0x7c00), BitFieldChannel(0x03e0),
+                           BitFieldChannel(0x001f)};
     } else {
-        layout.channels = {Channel(0xff0000), Channel(0x00ff00), Channel(0x0000ff)};
+        layout.channels = {BitFieldChannel(0xff0000), BitFieldChannel(0x00ff00),
+                           BitFieldChannel(0x0000ff)};
     }
 
     if (bits <= 8) {
@@ -202,7 +180,7 @@ void ConvertRow(const Layout& layout, const uchar* raw, uchar* line)
         const quint32 pixel = bits == 16 ? qFromLittleEndian<quint16>(raw + 2 * qint64{x})
                                          : qFromLittleEndian<quint32>(raw + 4 * qint64{x});
         for (int c = 0; c < 3; ++c)
-            line[c] = layout.channels[std::size_t(c)].Of(pixel);
+            line[c] = uchar(layout.channels[std::size_t(c)].Of(pixel, 0));
     }
 }
 

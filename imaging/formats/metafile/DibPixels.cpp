@@ -3,13 +3,13 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
 #include "imaging/core/PictureLoader.h"
+#include "imaging/formats/bmp/BitFieldChannel.h"
 #include "imaging/formats/jpeg/JpegPictureDecoder.h"
 #include "imaging/formats/png/PngPictureDecoder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <bit>
 #include <memory>
 #include <vector>
 
@@ -31,30 +31,6 @@ enum Compression : quint32
     AlphaBitFields = 6,
 };
 
-// One colour channel of a pixel value: where its bits are and how many.
-struct Channel
-{
-    int shift = 0;
-    quint32 maximum = 0;
-
-    Channel() = default;
-    explicit Channel(quint32 mask)
-    {
-        if (mask == 0)
-            return;
-        shift = std::countr_zero(mask);
-        maximum = mask >> shift;
-    }
-
-    int Of(quint32 pixel, int absent) const
-    {
-        if (maximum == 0)
-            return absent;
-        const quint64 value = (pixel >> shift) & maximum;
-        return int((value * 255 + maximum / 2) / maximum);
-    }
-};
-
 // What the header says, once it is known to fit the bitmap's parts.
 struct Header
 {
@@ -62,7 +38,7 @@ struct Header
     qint64 height = 0; // negative for rows stored top-down
     int bitsPerPixel = 0;
     quint32 compression = Uncompressed;
-    Channel red, green, blue, alpha;
+    BitFieldChannel red, green, blue, alpha;
     std::vector<QRgb> palette;
 };
 
@@ -109,23 +85,23 @@ bool ReadHeader(QByteArrayView info, Header& header)
         const int masks = header.compression == AlphaBitFields || size >= 56 ? 4 : 3;
         if (masksAt + 4 * masks > info.size() || (bits != 16 && bits != 32))
             return false;
-        header.red = Channel(U32(info, masksAt));
-        header.green = Channel(U32(info, masksAt + 4));
-        header.blue = Channel(U32(info, masksAt + 8));
+        header.red = BitFieldChannel(U32(info, masksAt));
+        header.green = BitFieldChannel(U32(info, masksAt + 4));
+        header.blue = BitFieldChannel(U32(info, masksAt + 8));
         if (masks == 4)
-            header.alpha = Channel(U32(info, masksAt + 12));
+            header.alpha = BitFieldChannel(U32(info, masksAt + 12));
         if (size == InfoHeaderBytes)
             paletteAt += 4 * masks;
     } else if (bits == 16) {
-        header.red = Channel(0x7C00);
-        header.green = Channel(0x03E0);
-        header.blue = Channel(0x001F);
+        header.red = BitFieldChannel(0x7C00);
+        header.green = BitFieldChannel(0x03E0);
+        header.blue = BitFieldChannel(0x001F);
     } else if (bits == 24 || bits == 32) {
-        header.red = Channel(0xFF0000);
-        header.green = Channel(0xFF00);
-        header.blue = Channel(0xFF);
+        header.red = BitFieldChannel(0xFF0000);
+        header.green = BitFieldChannel(0xFF00);
+        header.blue = BitFieldChannel(0xFF);
         if (bits == 32)
-            header.alpha = Channel(0xFF000000);
+            header.alpha = BitFieldChannel(0xFF000000);
     }
 
     if (bits <= 8) {
@@ -298,7 +274,7 @@ QImage DecodeDib(DibParts dib, DibAlpha alpha, qint64 pixelsLeft, const QString&
     if (!ReadHeader(dib.info, header) || header.width <= 0 || header.height == 0)
         return {};
     if (alpha == DibAlpha::Ignored)
-        header.alpha = Channel();
+        header.alpha = BitFieldChannel();
     const qint64 height = qAbs(header.height);
     // Uncompressed rows must all be there: a record too short for its bitmap is damaged, not
     // too large.
