@@ -266,10 +266,13 @@ private:
     QString PngDataUri(qsizetype index, QSizeF device)
     {
         const QImage& bitmap = FPictures[index];
-        QSize size = device.toSize();
-        if (size.isEmpty() || size.width() > 2 * FPicture.width() ||
-            size.height() > 2 * FPicture.height() ||
-            qint64(size.width()) * size.height() > FStretchedPixelsLeft)
+        // The size is bounded before it is rounded: a file's transform may make it any double,
+        // infinite or not a number, which no int holds.
+        const bool fits = device.width() >= 0.5 && device.height() >= 0.5 &&
+                          device.width() <= 2.0 * FPicture.width() &&
+                          device.height() <= 2.0 * FPicture.height();
+        QSize size = fits ? device.toSize() : bitmap.size();
+        if (qint64(size.width()) * size.height() > FStretchedPixelsLeft)
             size = bitmap.size();
         const auto key = std::pair(index, std::pair(size.width(), size.height()));
         QString& uri = FUris[key];
