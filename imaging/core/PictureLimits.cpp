@@ -16,17 +16,21 @@ void RaiseQtAllocationLimit()
         QImageReader::setAllocationLimit(limitMb);
 }
 
-void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName, qint64 maxPixels)
+void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName, Reading reading)
 {
     if (width < 0 || height < 0)
         throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
-    if (width > 0 && height > maxPixels / width)
-        throw PictureError::CannotRead(fileName,
-                                       PictureError::tr("the picture is too large: %1 x %2 pixels; "
-                                                        "at most %3 megapixels can be loaded")
-                                           .arg(width)
-                                           .arg(height)
-                                           .arg(maxPixels / 1'000'000));
+    const qint64 maxPixels = reading == Reading::Whole ? MaxPixels : MaxStreamedPixels;
+    if (width == 0 || height <= maxPixels / width)
+        return;
+    const QString reason =
+        reading == Reading::Whole
+            ? PictureError::tr("the picture is too large: %1 x %2 pixels; pictures of this kind "
+                               "are loaded whole, up to %L3 megapixels")
+            : PictureError::tr("the picture is too large: %1 x %2 pixels; pictures of this kind "
+                               "are read while they are scaled, up to %L3 megapixels");
+    throw PictureError::CannotRead(fileName,
+                                   reason.arg(width).arg(height).arg(maxPixels / 1'000'000));
 }
 
 bool CanStretchTo(QSize size)

@@ -63,10 +63,18 @@ inline constexpr qint64 MagickCacheBytes = MaxPixels * 8;
 // Lets Qt's readers allocate a picture of MaxPixels, also at 64 bits per pixel. Idempotent.
 void RaiseQtAllocationLimit();
 
-// Throws PictureError when width x height is not a picture that the program takes, naming the
-// limit in megapixels.
+// How a picture is read, which decides its limit: held whole (MaxPixels) or scaled while it is
+// read (MaxStreamedPixels).
+enum class Reading
+{
+    Whole,
+    Scaled
+};
+
+// Throws PictureError when width x height is not a picture that the program takes. The message
+// names the limit and the way of reading behind it, in the same words for every format.
 void CheckDeclaredSize(qint64 width, qint64 height, const QString& fileName,
-                       qint64 maxPixels = MaxPixels);
+                       Reading reading = Reading::Whole);
 
 // Whether the plain stretch can make a picture of this size.
 bool CanStretchTo(QSize size);

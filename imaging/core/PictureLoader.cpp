@@ -56,8 +56,9 @@ GatherPlan ApplyLimits(const PictureHeader& header, const PictureSource& source,
     // Inflating is what takes the time, and a tiny file can ask for any amount of it.
     if (header.dataBytes > PictureLimits::MaxPngDataBytes)
         throw PictureError::CannotRead(
-            fileName, PictureError::tr("the picture is too large: %1 x %2 pixels hold %3 KB of "
-                                       "picture data; at most %4 KB can be read")
+            fileName, PictureError::tr("the picture is too large: %1 x %2 pixels hold %L3 KB of "
+                                       "picture data; pictures of this kind are unpacked while "
+                                       "they are read, up to %L4 KB")
                           .arg(stored.width())
                           .arg(stored.height())
                           .arg(header.dataBytes / 1'000)

@@ -12,7 +12,7 @@ GatherPlan PlanGathering(QSize stored, Orientation orientation, const PictureTar
         const std::optional<QSize> size = target.size(upright.width(), upright.height());
         if (size && PictureLimits::CanStretchTo(*size)) {
             PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName,
-                                             PictureLimits::MaxStreamedPixels);
+                                             PictureLimits::Reading::Scaled);
             return {*size, true, {}};
         }
     }
@@ -21,7 +21,7 @@ GatherPlan PlanGathering(QSize stored, Orientation orientation, const PictureTar
         if (part.intersects(QRect(QPoint(0, 0), upright)) &&
             PictureLimits::CanStretchTo(part.size())) {
             PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName,
-                                             PictureLimits::MaxStreamedPixels);
+                                             PictureLimits::Reading::Scaled);
             return {part.size(), false, part};
         }
     }

@@ -255,8 +255,12 @@
         <translation>Die Datei ist zu groß</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>Die Metadatei hat zu viele Formen, um sie mit %1 × %2 Pixeln zu zeichnen (höchstens %L3)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>Die Metadatei hat zu viele Formen, um sie mit %1 × %2 Pixeln zu zeichnen; ihre Formen werden zusammen bis zur %L3-fachen Fläche des Bildes gezeichnet</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>Die Metadatei hat zu viele Formen, um sie mit %1 × %2 Pixeln zu zeichnen; jede kann das ganze Bild füllen, und ihre Formen werden zusammen bis zur %L3-fachen Fläche des Bildes gezeichnet</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -307,8 +311,12 @@
         <translation>Dieses Programm kann %1 nicht lesen</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>Das Bild ist zu groß: %1 × %2 Pixel; höchstens %3 Megapixel lassen sich laden</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>Das Bild ist zu groß: %1 × %2 Pixel; Bilder dieser Art werden ganz geladen, bis zu %L3 Megapixel</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>Das Bild ist zu groß: %1 × %2 Pixel; Bilder dieser Art werden beim Lesen skaliert, bis zu %L3 Megapixel</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -319,8 +327,8 @@
         <translation>Der PNG-Leser lässt sich nicht starten</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>Das Bild ist zu groß: %1 × %2 Pixel sind %3 KB Bilddaten; höchstens %4 KB lassen sich lesen</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>Das Bild ist zu groß: %1 × %2 Pixel sind %L3 KB Bilddaten; Bilder dieser Art werden beim Lesen entpackt, bis zu %L4 KB</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>Für ein Bild in der Metadatei ist kein Platz</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>Ein Bild in der Metadatei ist zu groß: %1 × %2 Pixel; die Bilder einer Metadatei dürfen zusammen höchstens %3 Megapixel haben</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>Ein Bild in der Metadatei ist zu groß: %1 × %2 Pixel; die Bilder einer Metadatei werden ganz geladen, zusammen bis zu %L3 Megapixel</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>Die Bilder in der Metadatei bedecken zu viel, um sie mit %1 × %2 Pixeln zu zeichnen (höchstens %L3-mal das ganze Bild)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>Die Bilder in der Metadatei bedecken zu viel, um sie mit %1 × %2 Pixeln zu zeichnen; ihre Bilder werden zusammen bis zur %L3-fachen Fläche des Bildes gezeichnet</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>Die Formen der Metadatei sind zu groß oder ihre Stifte zu breit, um sie mit %1 × %2 Pixeln zu zeichnen</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>Die Formen der Metadatei sind zu groß oder ihre Stifte zu breit, um sie mit %1 × %2 Pixeln zu zeichnen; ihre Formen werden zusammen bis zur %L3-fachen Fläche des Bildes gezeichnet</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

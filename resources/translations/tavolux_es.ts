@@ -259,8 +259,12 @@
         <translation>falta el módulo decodificador de ImageMagick de este programa</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>el metarchivo tiene demasiadas formas para dibujarlo a %1 × %2 píxeles (como máximo %L3)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>el metarchivo tiene demasiadas formas para dibujarlo a %1 × %2 píxeles; sus formas se dibujan hasta %L3 veces el área de la imagen en total</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>el metarchivo tiene demasiadas formas para dibujarlo a %1 × %2 píxeles; cada una puede llenar la imagen entera, y sus formas se dibujan hasta %L3 veces el área de la imagen en total</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -311,8 +315,12 @@
         <translation>este programa no lee %1</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>la imagen es demasiado grande: %1 × %2 píxeles; se pueden cargar como máximo %3 megapíxeles</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>la imagen es demasiado grande: %1 × %2 píxeles; las imágenes de este tipo se cargan enteras, hasta %L3 megapíxeles</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>la imagen es demasiado grande: %1 × %2 píxeles; las imágenes de este tipo se escalan mientras se leen, hasta %L3 megapíxeles</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -323,8 +331,8 @@
         <translation>no se puede iniciar el lector de PNG</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>la imagen es demasiado grande: %1 × %2 píxeles ocupan %3 KB de datos de imagen; se pueden leer como máximo %4 KB</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>la imagen es demasiado grande: %1 × %2 píxeles ocupan %L3 KB de datos de imagen; las imágenes de este tipo se descomprimen mientras se leen, hasta %L4 KB</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>no hay espacio para una imagen del metarchivo</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>una imagen del metarchivo es demasiado grande: %1 × %2 píxeles; las imágenes de un metarchivo pueden tener como máximo %3 megapíxeles en total</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>una imagen del metarchivo es demasiado grande: %1 × %2 píxeles; las imágenes de un metarchivo se cargan enteras, hasta %L3 megapíxeles en total</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>las imágenes del metarchivo cubren demasiado para dibujarlas a %1 × %2 píxeles (como máximo %L3 veces la imagen entera)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>las imágenes del metarchivo cubren demasiado para dibujarlas a %1 × %2 píxeles; sus imágenes se dibujan hasta %L3 veces el área de la imagen en total</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>las formas del metarchivo son demasiado grandes o sus lápices demasiado anchos para dibujarlo a %1 × %2 píxeles</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>las formas del metarchivo son demasiado grandes o sus lápices demasiado anchos para dibujarlo a %1 × %2 píxeles; sus formas se dibujan hasta %L3 veces el área de la imagen en total</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -255,8 +255,12 @@
         <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>le métafichier a trop de formes pour être dessiné en %1 × %2 pixels (%L3 au plus)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>le métafichier a trop de formes pour être dessiné en %1 × %2 pixels&#xa0;; ses formes sont dessinées jusqu’à %L3 fois l’aire de l’image en tout</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>le métafichier a trop de formes pour être dessiné en %1 × %2 pixels&#xa0;; chacune peut remplir l’image entière, et ses formes sont dessinées jusqu’à %L3 fois l’aire de l’image en tout</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -307,8 +311,12 @@
         <translation>ce programme ne lit pas %1</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>l’image est trop grande&#xa0;: %1 × %2 pixels&#xa0;; %3 mégapixels au plus peuvent être chargés</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>l’image est trop grande&#xa0;: %1 × %2 pixels&#xa0;; les images de ce type sont chargées entières, jusqu’à %L3 mégapixels</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>l’image est trop grande&#xa0;: %1 × %2 pixels&#xa0;; les images de ce type sont mises à l’échelle pendant la lecture, jusqu’à %L3 mégapixels</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -319,8 +327,8 @@
         <translation>le lecteur PNG ne peut pas être lancé</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>l’image est trop grande&#xa0;: %1 × %2 pixels font %3 Ko de données d’image&#xa0;; %4 Ko au plus peuvent être lus</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>l’image est trop grande&#xa0;: %1 × %2 pixels font %L3 Ko de données d’image&#xa0;; les images de ce type sont décompressées pendant la lecture, jusqu’à %L4 Ko</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>il n’y a pas de place pour une image du métafichier</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>une image du métafichier est trop grande&#xa0;: %1 × %2 pixels&#xa0;; les images d’un métafichier peuvent avoir %3 mégapixels au plus en tout</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>une image du métafichier est trop grande&#xa0;: %1 × %2 pixels&#xa0;; les images d’un métafichier sont chargées entières, jusqu’à %L3 mégapixels en tout</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>les images du métafichier couvrent trop pour être dessinées en %1 × %2 pixels (%L3 fois l’image entière au plus)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>les images du métafichier couvrent trop pour être dessinées en %1 × %2 pixels&#xa0;; ses images sont dessinées jusqu’à %L3 fois l’aire de l’image en tout</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>les formes du métafichier sont trop grandes ou ses stylos trop larges pour être dessiné en %1 × %2 pixels</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>les formes du métafichier sont trop grandes ou ses stylos trop larges pour être dessiné en %1 × %2 pixels&#xa0;; ses formes sont dessinées jusqu’à %L3 fois l’aire de l’image en tout</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

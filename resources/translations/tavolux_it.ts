@@ -259,8 +259,12 @@
         <translation>manca il modulo di decodifica ImageMagick di questo programma</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>il metafile ha troppe forme da disegnare a %1 × %2 pixel (al massimo %L3)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>il metafile ha troppe forme da disegnare a %1 × %2 pixel; le sue forme si disegnano fino a %L3 volte l’area dell’immagine in tutto</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>il metafile ha troppe forme da disegnare a %1 × %2 pixel; ognuna può riempire l’immagine intera, e le sue forme si disegnano fino a %L3 volte l’area dell’immagine in tutto</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -311,8 +315,12 @@
         <translation>questo programma non legge %1</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>l’immagine è troppo grande: %1 × %2 pixel; si possono caricare al massimo %3 megapixel</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>l’immagine è troppo grande: %1 × %2 pixel; le immagini di questo tipo si caricano intere, fino a %L3 megapixel</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>l’immagine è troppo grande: %1 × %2 pixel; le immagini di questo tipo si ridimensionano durante la lettura, fino a %L3 megapixel</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -323,8 +331,8 @@
         <translation>il lettore PNG non può essere avviato</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>l’immagine è troppo grande: %1 × %2 pixel occupano %3 KB di dati dell’immagine; si possono leggere al massimo %4 KB</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>l’immagine è troppo grande: %1 × %2 pixel occupano %L3 KB di dati dell’immagine; le immagini di questo tipo si decomprimono durante la lettura, fino a %L4 KB</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>non c’è spazio per un’immagine del metafile</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>un’immagine del metafile è troppo grande: %1 × %2 pixel; le immagini di un metafile possono avere al massimo %3 megapixel in tutto</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>un’immagine del metafile è troppo grande: %1 × %2 pixel; le immagini di un metafile si caricano intere, fino a %L3 megapixel in tutto</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>le immagini del metafile coprono troppo per essere disegnate a %1 × %2 pixel (al massimo %L3 volte l’immagine intera)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>le immagini del metafile coprono troppo per essere disegnate a %1 × %2 pixel; le sue immagini si disegnano fino a %L3 volte l’area dell’immagine in tutto</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>le forme del metafile sono troppo grandi o le sue penne troppo larghe da disegnare a %1 × %2 pixel</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>le forme del metafile sono troppo grandi o le sue penne troppo larghe da disegnare a %1 × %2 pixel; le sue forme si disegnano fino a %L3 volte l’area dell’immagine in tutto</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -258,8 +258,12 @@
         <translation>このプログラムのImageMagickデコーダーモジュールがありません</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>メタファイルの図形が多すぎて%1×%2ピクセルでは描画できません（最大%L3個）</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>メタファイルの図形が多すぎて%1×%2ピクセルでは描画できません。図形は合計で画像の面積の最大%L3倍まで描画します</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>メタファイルの図形が多すぎて%1×%2ピクセルでは描画できません。図形はそれぞれ画像全体を塗る可能性があり、合計で画像の面積の最大%L3倍まで描画します</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -310,8 +314,12 @@
         <translation>このプログラムは%1に対応していません</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>画像が大きすぎます（%1×%2ピクセル）。読み込めるのは最大%3メガピクセルです</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>画像が大きすぎます（%1×%2ピクセル）。この種類の画像は全体を読み込むため、最大%L3メガピクセルです</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>画像が大きすぎます（%1×%2ピクセル）。この種類の画像は読み込みながら縮小するため、最大%L3メガピクセルです</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -322,8 +330,8 @@
         <translation>PNGの読み込み機能を起動できません</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>画像が大きすぎます（%1×%2ピクセルで画像データが%3 KB）。読み込めるのは最大%4 KBです</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>画像が大きすぎます（%1×%2ピクセルで画像データが%L3 KB）。この種類の画像は読み込みながら展開するため、最大%L4 KBです</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -390,16 +398,16 @@
         <translation>メタファイル内の画像を置く場所がありません</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>メタファイル内の画像が大きすぎます（%1×%2ピクセル）。メタファイルの画像は合計で最大%3メガピクセルです</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>メタファイル内の画像が大きすぎます（%1×%2ピクセル）。メタファイル内の画像は全体を読み込むため、合計で最大%L3メガピクセルです</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>メタファイル内の画像が覆う範囲が広すぎて%1×%2ピクセルでは描画できません（最大で画像全体の%L3倍）</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>メタファイル内の画像が覆う範囲が広すぎて%1×%2ピクセルでは描画できません。画像は合計で画像の面積の最大%L3倍まで描画します</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>メタファイルの図形が大きすぎるかペンが太すぎて%1×%2ピクセルでは描画できません</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>メタファイルの図形が大きすぎるかペンが太すぎて%1×%2ピクセルでは描画できません。図形は合計で画像の面積の最大%L3倍まで描画します</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

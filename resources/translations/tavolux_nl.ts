@@ -259,8 +259,12 @@
         <translation>de ImageMagick-decodermodule van dit programma ontbreekt</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>het metabestand heeft te veel vormen om op %1 × %2 pixels te tekenen (hoogstens %L3)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>het metabestand heeft te veel vormen om op %1 × %2 pixels te tekenen; zijn vormen worden samen tot %L3 keer de oppervlakte van de afbeelding getekend</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>het metabestand heeft te veel vormen om op %1 × %2 pixels te tekenen; elke vorm kan de hele afbeelding vullen, en zijn vormen worden samen tot %L3 keer de oppervlakte van de afbeelding getekend</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -311,8 +315,12 @@
         <translation>dit programma kan %1 niet lezen</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>de afbeelding is te groot: %1 × %2 pixels; er kunnen hoogstens %3 megapixels worden geladen</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>de afbeelding is te groot: %1 × %2 pixels; afbeeldingen van deze soort worden in hun geheel geladen, tot %L3 megapixels</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>de afbeelding is te groot: %1 × %2 pixels; afbeeldingen van deze soort worden tijdens het lezen geschaald, tot %L3 megapixels</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -323,8 +331,8 @@
         <translation>de PNG-lezer kan niet worden gestart</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>de afbeelding is te groot: %1 × %2 pixels bevatten %3 kB beeldgegevens; er kan hoogstens %4 kB worden gelezen</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>de afbeelding is te groot: %1 × %2 pixels bevatten %L3 kB beeldgegevens; afbeeldingen van deze soort worden tijdens het lezen uitgepakt, tot %L4 kB</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>geen ruimte voor een afbeelding in het metabestand</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>een afbeelding in het metabestand is te groot: %1 × %2 pixels; de afbeeldingen van een metabestand mogen samen hoogstens %3 megapixels hebben</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>een afbeelding in het metabestand is te groot: %1 × %2 pixels; de afbeeldingen van een metabestand worden in hun geheel geladen, samen tot %L3 megapixels</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>de afbeeldingen in het metabestand bedekken te veel om op %1 × %2 pixels te tekenen (hoogstens %L3 keer de hele afbeelding)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>de afbeeldingen in het metabestand bedekken te veel om op %1 × %2 pixels te tekenen; zijn afbeeldingen worden samen tot %L3 keer de oppervlakte van de afbeelding getekend</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>de vormen van het metabestand zijn te groot of zijn pennen te breed om op %1 × %2 pixels te tekenen</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>de vormen van het metabestand zijn te groot of zijn pennen te breed om op %1 × %2 pixels te tekenen; zijn vormen worden samen tot %L3 keer de oppervlakte van de afbeelding getekend</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -259,8 +259,12 @@
         <translation>brakuje modułu dekodera ImageMagick tego programu</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>metaplik ma zbyt wiele kształtów, by narysować go w rozmiarze %1 × %2 pikseli (najwyżej %L3)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>metaplik ma zbyt wiele kształtów, by narysować go w rozmiarze %1 × %2 pikseli; jego kształty są rysowane łącznie najwyżej na %L3-krotności powierzchni obrazu</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>metaplik ma zbyt wiele kształtów, by narysować go w rozmiarze %1 × %2 pikseli; każdy może wypełnić cały obraz, a jego kształty są rysowane łącznie najwyżej na %L3-krotności powierzchni obrazu</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -311,8 +315,12 @@
         <translation>ten program nie odczytuje %1</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>obraz jest za duży: %1 × %2 pikseli; można wczytać najwyżej %3 Mpx</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>obraz jest za duży: %1 × %2 pikseli; obrazy tego rodzaju są wczytywane w całości, najwyżej %L3 Mpx</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>obraz jest za duży: %1 × %2 pikseli; obrazy tego rodzaju są skalowane podczas odczytu, najwyżej %L3 Mpx</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -323,8 +331,8 @@
         <translation>nie można uruchomić czytnika PNG</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>obraz jest za duży: %1 × %2 pikseli to %3 KB danych obrazu; można odczytać najwyżej %4 KB</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>obraz jest za duży: %1 × %2 pikseli to %L3 KB danych obrazu; obrazy tego rodzaju są rozpakowywane podczas odczytu, najwyżej %L4 KB</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>brak miejsca na obraz z metapliku</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>obraz w metapliku jest za duży: %1 × %2 pikseli; obrazy metapliku mogą mieć łącznie najwyżej %3 Mpx</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>obraz w metapliku jest za duży: %1 × %2 pikseli; obrazy metapliku są wczytywane w całości, łącznie najwyżej %L3 Mpx</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>obrazy w metapliku pokrywają zbyt dużo, by narysować je w rozmiarze %1 × %2 pikseli (najwyżej %L3 razy cały obraz)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>obrazy w metapliku pokrywają zbyt dużo, by narysować je w rozmiarze %1 × %2 pikseli; jego obrazy są rysowane łącznie najwyżej na %L3-krotności powierzchni obrazu</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>kształty metapliku są zbyt duże lub jego pióra zbyt szerokie, by narysować go w rozmiarze %1 × %2 pikseli</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>kształty metapliku są zbyt duże lub jego pióra zbyt szerokie, by narysować go w rozmiarze %1 × %2 pikseli; jego kształty są rysowane łącznie najwyżej na %L3-krotności powierzchni obrazu</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -259,8 +259,12 @@
         <translation>o módulo decodificador ImageMagick deste programa está faltando</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>o metarquivo tem formas demais para ser desenhado em %1 × %2 pixels (no máximo %L3)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>o metarquivo tem formas demais para ser desenhado em %1 × %2 pixels; suas formas são desenhadas até %L3 vezes a área da imagem no total</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>o metarquivo tem formas demais para ser desenhado em %1 × %2 pixels; cada uma pode preencher a imagem inteira, e suas formas são desenhadas até %L3 vezes a área da imagem no total</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -311,8 +315,12 @@
         <translation>este programa não lê %1</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>a imagem é grande demais: %1 × %2 pixels; é possível carregar no máximo %3 megapixels</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>a imagem é grande demais: %1 × %2 pixels; imagens deste tipo são carregadas inteiras, até %L3 megapixels</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>a imagem é grande demais: %1 × %2 pixels; imagens deste tipo são redimensionadas durante a leitura, até %L3 megapixels</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -323,8 +331,8 @@
         <translation>não é possível iniciar o leitor de PNG</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>a imagem é grande demais: %1 × %2 pixels ocupam %3 KB de dados de imagem; é possível ler no máximo %4 KB</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>a imagem é grande demais: %1 × %2 pixels ocupam %L3 KB de dados de imagem; imagens deste tipo são descompactadas durante a leitura, até %L4 KB</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>não há espaço para uma imagem do metarquivo</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>uma imagem do metarquivo é grande demais: %1 × %2 pixels; as imagens de um metarquivo podem ter no máximo %3 megapixels no total</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>uma imagem do metarquivo é grande demais: %1 × %2 pixels; as imagens de um metarquivo são carregadas inteiras, até %L3 megapixels no total</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>as imagens do metarquivo cobrem área demais para serem desenhadas em %1 × %2 pixels (no máximo %L3 vezes a imagem inteira)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>as imagens do metarquivo cobrem área demais para serem desenhadas em %1 × %2 pixels; suas imagens são desenhadas até %L3 vezes a área da imagem no total</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>as formas do metarquivo são grandes demais ou suas canetas largas demais para ser desenhado em %1 × %2 pixels</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>as formas do metarquivo são grandes demais ou suas canetas largas demais para ser desenhado em %1 × %2 pixels; suas formas são desenhadas até %L3 vezes a área da imagem no total</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

@@ -259,8 +259,12 @@
         <translation>отсутствует модуль декодера ImageMagick этой программы</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>в метафайле слишком много фигур, чтобы нарисовать его в размере %1 × %2 пикселей (не больше %L3)</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>в метафайле слишком много фигур, чтобы нарисовать его в размере %1 × %2 пикселей; его фигуры рисуются в сумме не больше чем на площади всего рисунка, умноженной на %L3</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>в метафайле слишком много фигур, чтобы нарисовать его в размере %1 × %2 пикселей; каждая может заполнить весь рисунок, а его фигуры рисуются в сумме не больше чем на площади всего рисунка, умноженной на %L3</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -311,8 +315,12 @@
         <translation>эта программа не читает %1</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>изображение слишком велико: %1 × %2 пикселей; можно загрузить не больше %3 Мп</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>изображение слишком велико: %1 × %2 пикселей; изображения этого вида загружаются целиком, не больше %L3 Мп</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>изображение слишком велико: %1 × %2 пикселей; изображения этого вида масштабируются при чтении, не больше %L3 Мп</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -323,8 +331,8 @@
         <translation>не удаётся запустить модуль чтения PNG</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>изображение слишком велико: %1 × %2 пикселей — это %3 КБ данных изображения; можно прочитать не больше %4 КБ</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>изображение слишком велико: %1 × %2 пикселей — это %L3 КБ данных изображения; изображения этого вида распаковываются при чтении, не больше %L4 КБ</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -391,16 +399,16 @@
         <translation>нет места для изображения из метафайла</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>изображение в метафайле слишком велико: %1 × %2 пикселей; изображения одного метафайла могут занимать в сумме не больше %3 Мп</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>изображение в метафайле слишком велико: %1 × %2 пикселей; изображения метафайла загружаются целиком, в сумме не больше %L3 Мп</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>изображения в метафайле занимают слишком большую площадь, чтобы нарисовать метафайл в размере %1 × %2 пикселей (не больше площади всего рисунка, умноженной на %L3)</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>изображения в метафайле занимают слишком большую площадь, чтобы нарисовать метафайл в размере %1 × %2 пикселей; его изображения рисуются в сумме не больше чем на площади всего рисунка, умноженной на %L3</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>фигуры метафайла слишком велики или его перья слишком широкие, чтобы нарисовать его в размере %1 × %2 пикселей</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>фигуры метафайла слишком велики или его перья слишком широкие, чтобы нарисовать его в размере %1 × %2 пикселей; его фигуры рисуются в сумме не больше чем на площади всего рисунка, умноженной на %L3</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

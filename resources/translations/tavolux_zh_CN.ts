@@ -258,8 +258,12 @@
         <translation>缺少本程序的 ImageMagick 解码模块</translation>
     </message>
     <message>
-        <source>the metafile has too many shapes to draw at %1 x %2 pixels (at most %L3)</source>
-        <translation>图元文件的图形太多，无法以 %1×%2 像素绘制（最多 %L3 个）</translation>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>图元文件的图形太多，无法以 %1×%2 像素绘制；其图形合计最多绘制图片面积的 %L3 倍</translation>
+    </message>
+    <message>
+        <source>the metafile has too many shapes to draw at %1 x %2 pixels; each may fill the whole picture, and its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>图元文件的图形太多，无法以 %1×%2 像素绘制；每个图形都可能填满整幅图片，其图形合计最多绘制图片面积的 %L3 倍</translation>
     </message>
     <message>
         <source>no memory to draw the metafile</source>
@@ -310,8 +314,12 @@
         <translation>本程序无法读取%1</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels; at most %3 megapixels can be loaded</source>
-        <translation>图片太大（%1×%2 像素），最多只能载入 %3 百万像素</translation>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are loaded whole, up to %L3 megapixels</source>
+        <translation>图片太大（%1×%2 像素）；这类图片要整幅载入，最多 %L3 百万像素</translation>
+    </message>
+    <message>
+        <source>the picture is too large: %1 x %2 pixels; pictures of this kind are read while they are scaled, up to %L3 megapixels</source>
+        <translation>图片太大（%1×%2 像素）；这类图片边读取边缩放，最多 %L3 百万像素</translation>
     </message>
     <message>
         <source>there is not enough memory to load it</source>
@@ -322,8 +330,8 @@
         <translation>无法启动 PNG 读取器</translation>
     </message>
     <message>
-        <source>the picture is too large: %1 x %2 pixels hold %3 KB of picture data; at most %4 KB can be read</source>
-        <translation>图片太大（%1×%2 像素，图像数据 %3 KB），最多只能读取 %4 KB</translation>
+        <source>the picture is too large: %1 x %2 pixels hold %L3 KB of picture data; pictures of this kind are unpacked while they are read, up to %L4 KB</source>
+        <translation>图片太大（%1×%2 像素，图像数据 %L3 KB）；这类图片边读取边解压，最多 %L4 KB</translation>
     </message>
     <message>
         <source>Windows icon</source>
@@ -390,16 +398,16 @@
         <translation>没有空间存放图元文件中的图片</translation>
     </message>
     <message>
-        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures of a metafile can have at most %3 megapixels in all</source>
-        <translation>图元文件中的图片太大（%1×%2 像素），图元文件中的图片合计最多 %3 百万像素</translation>
+        <source>a picture inside the metafile is too large: %1 x %2 pixels; the pictures inside a metafile are loaded whole, up to %L3 megapixels in all</source>
+        <translation>图元文件中的图片太大（%1×%2 像素）；图元文件中的图片要整幅载入，合计最多 %L3 百万像素</translation>
     </message>
     <message>
-        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels (at most %L3 times the whole picture)</source>
-        <translation>图元文件中的图片覆盖范围太大，无法以 %1×%2 像素绘制（最多为整幅图片的 %L3 倍）</translation>
+        <source>the pictures in the metafile cover too much to draw at %1 x %2 pixels; its pictures are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>图元文件中的图片覆盖范围太大，无法以 %1×%2 像素绘制；其图片合计最多绘制图片面积的 %L3 倍</translation>
     </message>
     <message>
-        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels</source>
-        <translation>图元文件的图形太大或画笔太宽，无法以 %1×%2 像素绘制</translation>
+        <source>the metafile&apos;s shapes are too large or its pens too wide to draw at %1 x %2 pixels; its shapes are drawn up to %L3 times the picture&apos;s area in all</source>
+        <translation>图元文件的图形太大或画笔太宽，无法以 %1×%2 像素绘制；其图形合计最多绘制图片面积的 %L3 倍</translation>
     </message>
     <message>
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>

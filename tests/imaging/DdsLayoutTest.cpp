@@ -478,7 +478,8 @@ const RefusalCase RefusalCases[] = {
      "the file is damaged or cut short in its picture data."},
     // Sides whose product, or whose bytes, overflow 32 bits: refused by size before any read.
     {"huge_sides", LegacyDds({65536, 65536}, Rgb, 0, 32, Argb, QByteArray(64, '\0')),
-     "the picture is too large: 65536 x 65536 pixels; at most 100 megapixels can be loaded."},
+     "the picture is too large: 65536 x 65536 pixels; pictures of this kind are loaded whole, up "
+     "to 100 megapixels."},
     {"noise", QByteArray("\x13\x57\x9b\xdf\x02\x46\x8a\xce", 8).repeated(32),
      "it is not a DDS picture."},
 };

@@ -260,17 +260,17 @@ const HostileCase Cases[] = {
      [](const QTemporaryDir& dir) {
          return PngDeclaring(Converted(dir, "PNG", "a.png"), 10'000, 10'001);
      },
-     "Cannot read huge.png: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
-     "can be loaded."},
+     "Cannot read huge.png: the picture is too large: 10000 x 10001 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
     {"huge.jpg",
      [](const QTemporaryDir& dir) {
          return JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 10'001, 10'000);
      },
-     "Cannot read huge.jpg: the picture is too large: 10001 x 10000 pixels; at most 100 megapixels "
-     "can be loaded."},
+     "Cannot read huge.jpg: the picture is too large: 10001 x 10000 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
     {"huge.tga", [](const QTemporaryDir&) { return TgaDeclaring(10'000, 10'001); },
-     "Cannot read huge.tga: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
-     "can be loaded."},
+     "Cannot read huge.tga: the picture is too large: 10000 x 10001 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
     // The grey TGA is widened before ImageMagick reads it; the widening finds the file short.
     {"short-id.tga",
      [](const QTemporaryDir&) { return GreyTga(3, 255, 2, 2, QByteArray(8, '\x40')); },
@@ -285,14 +285,14 @@ const HostileCase Cases[] = {
      },
      "Cannot read short-rle.tga: the file is damaged or cut short in its picture data."},
     {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(10'001, 10'000); },
-     "Cannot read huge.psd: the picture is too large: 10001 x 10000 pixels; at most 100 megapixels "
-     "can be loaded."},
+     "Cannot read huge.psd: the picture is too large: 10001 x 10000 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
     // Wider than ImageMagick's system policy admits, but within the program's own limit.
     {"wide-header-only.psd", [](const QTemporaryDir&) { return PsdDeclaring(20'000, 100); },
      "Cannot read wide-header-only.psd: the file is damaged or cut short in its picture data."},
     {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(10'000, 10'001); },
-     "Cannot read huge.bmp: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
-     "can be loaded."},
+     "Cannot read huge.bmp: the picture is too large: 10000 x 10001 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
     {"huge.mng",
      [](const QTemporaryDir&) {
          return BigEndian([](QDataStream& out) {
@@ -303,20 +303,20 @@ const HostileCase Cases[] = {
                  << quint32(0) << quint32(0) << quint32(0);
          });
      },
-     "Cannot read huge.mng: the picture is too large: 10000 x 10001 pixels; at most 100 megapixels "
-     "can be loaded."},
+     "Cannot read huge.mng: the picture is too large: 10000 x 10001 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
     {"huge.emf",
      [](const QTemporaryDir&) {
          return QuadrantEmf({64, 48}, {10'001, 10'000}, Colours);
      },
-     "Cannot read huge.emf: the picture is too large: 10001 x 10000 pixels; at most 100 "
-     "megapixels can be loaded."},
+     "Cannot read huge.emf: the picture is too large: 10001 x 10000 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
     {"huge.wmf",
      [](const QTemporaryDir&) {
          return QuadrantWmf({10'000, 10'001}, Colours);
      },
-     "Cannot read huge.wmf: the picture is too large: 10000 x 10001 pixels; at most 100 "
-     "megapixels can be loaded."},
+     "Cannot read huge.wmf: the picture is too large: 10000 x 10001 pixels; pictures of this kind "
+     "are loaded whole, up to 100 megapixels."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, testing::ValuesIn(Cases), CaseName);
@@ -419,7 +419,7 @@ const HostileCase BudgetCases[] = {
      nullptr},
     {"501-rectangles.emf", [](const QTemporaryDir&) { return RectanglesEmf(2000, 501); },
      "Cannot read 501-rectangles.emf: the metafile has too many shapes to draw at 2000 x 2000 "
-     "pixels (at most 500)."},
+     "pixels; its shapes are drawn up to 500 times the picture's area in all."},
     // A text run whose characters would lie over its own record's type and size.
     {"text-over-its-record.emf",
      [](const QTemporaryDir&) {
@@ -442,13 +442,13 @@ const HostileCase BudgetCases[] = {
          return EmptyBitmapsEmf({8001, 5000}, 1);
      },
      "Cannot read 40.008-megapixel-bitmap.emf: a picture inside the metafile is too large: 8001 x "
-     "5000 pixels; the pictures of a metafile can have at most 40 megapixels in all."},
+     "5000 pixels; the pictures inside a metafile are loaded whole, up to 40 megapixels in all."},
     {"11-bitmaps-of-4-megapixels.emf",
      [](const QTemporaryDir&) {
          return EmptyBitmapsEmf({2000, 2000}, 11);
      },
-     "Cannot read 11-bitmaps-of-4-megapixels.emf: a picture inside the metafile is too large: "
-     "2000 x 2000 pixels; the pictures of a metafile can have at most 40 megapixels in all."},
+     "Cannot read 11-bitmaps-of-4-megapixels.emf: a picture inside the metafile is too large: 2000 "
+     "x 2000 pixels; the pictures inside a metafile are loaded whole, up to 40 megapixels in all."},
     // Each bitmap of one pixel drawn over the whole picture is charged what Qt's stretching it
     // over so many pixels costs (240 of them load in 0.8 s); this many are refused before any is
     // drawn.
@@ -457,7 +457,7 @@ const HostileCase BudgetCases[] = {
          return BitmapEmf({672, 480}, Qt::white, StretchedPixels(270));
      },
      "Cannot read 270-stretched-bitmaps.emf: the pictures in the metafile cover too much to draw "
-     "at 672 x 480 pixels (at most 258 times the whole picture)."},
+     "at 672 x 480 pixels; its pictures are drawn up to 258 times the picture's area in all."},
     // Each bitmap over the same destination is composed at the size of the first.
     {"a-large-bitmap-and-many-small-ones-over-it.emf",
      [](const QTemporaryDir&) {
@@ -469,9 +469,9 @@ const HostileCase BudgetCases[] = {
                                       UncompressedDib(QImage(1, 1, QImage::Format_RGB32), 24)});
          return BitmapEmf({100, 100}, Qt::white, records);
      },
-     "Cannot read a-large-bitmap-and-many-small-ones-over-it.emf: a picture inside the metafile "
-     "is too large: 6000 x 6000 pixels; the pictures of a metafile can have at most 40 megapixels "
-     "in all."},
+     "Cannot read a-large-bitmap-and-many-small-ones-over-it.emf: a picture inside the metafile is "
+     "too large: 6000 x 6000 pixels; the pictures inside a metafile are loaded whole, up to 40 "
+     "megapixels in all."},
     {"png-in-a-bitmap-declaring-9000x9000.emf",
      [](const QTemporaryDir&) {
          return BitmapEmf(
@@ -484,21 +484,22 @@ const HostileCase BudgetCases[] = {
                                                     9000, 9000))})});
      },
      "Cannot read png-in-a-bitmap-declaring-9000x9000.emf: a picture inside the metafile is too "
-     "large: 9000 x 9000 pixels; the pictures of a metafile can have at most 40 megapixels in "
-     "all."},
+     "large: 9000 x 9000 pixels; the pictures inside a metafile are loaded whole, up to 40 "
+     "megapixels in all."},
     // The header, two records of the brush, the rectangles and the end.
     {"100001-records.emf", [](const QTemporaryDir&) { return RectanglesEmf(100, 99'997); },
      "Cannot read 100001-records.emf: the metafile has more than 100,000 records."},
     // Four quadrants and four rectangles.
     {"8-shapes.wmf", [](const QTemporaryDir&) { return RectanglesWmf(2000, 4); },
-     "Cannot read 8-shapes.wmf: the metafile has too many shapes to draw at 2000 x 2000 "
-     "pixels (at most 7)."},
+     "Cannot read 8-shapes.wmf: the metafile has too many shapes to draw at 2000 x 2000 pixels; "
+     "each may fill the whole picture, and its shapes are drawn up to 7 times the picture's area "
+     "in all."},
     // ImageMagick strokes a wide pen at the cost of a fill for every pixel of its width, and
     // traces a curve with a point for every pixel of its radius.
     {"thin-pen.wmf", [](const QTemporaryDir&) { return EllipseWmf(1000, 1); }, nullptr},
     {"40-pixel-pen.wmf", [](const QTemporaryDir&) { return EllipseWmf(1000, 40); },
      "Cannot read 40-pixel-pen.wmf: the metafile's shapes are too large or its pens too wide to "
-     "draw at 1000 x 1000 pixels."},
+     "draw at 1000 x 1000 pixels; its shapes are drawn up to 30 times the picture's area in all."},
     // Found by the WMF fuzz target: a file without a placeable header, whose size is known only
     // once ImageMagick has read it, and whose pen (63,746 twips) sets that size. Its ellipse took
     // 50 s of processor time to draw, past the limit, which cannot stop a drawing.
@@ -509,8 +510,9 @@ const HostileCase BudgetCases[] = {
              "0000fa02000002f9fffffe000000040000002d01000007000000fc02000000ff0000000004000000"
              "2d010100070000001b041e002800040004000700000018042c003c0014001e00030000000000");
      },
-     "Cannot read wide-pen.wmf: the metafile has too many shapes to draw at 4254 x 4253 "
-     "pixels (at most 1)."},
+     "Cannot read wide-pen.wmf: the metafile has too many shapes to draw at 4254 x 4253 pixels; "
+     "each may fill the whole picture, and its shapes are drawn up to 1 times the picture's area "
+     "in all."},
     // Found by the WMF fuzz target as well: an ellipse 16,424 pixels wide and 32 tall, with a thin
     // pen, took 35 s of processor time to draw.
     {"flat-ellipse.wmf",
@@ -521,7 +523,7 @@ const HostileCase BudgetCases[] = {
              "2d010100070000001b041e002800040004000700000018042c003c3014001e00030000000000");
      },
      "Cannot read flat-ellipse.wmf: the metafile's shapes are too large or its pens too wide to "
-     "draw at 16462 x 56 pixels."},
+     "draw at 16462 x 56 pixels; its shapes are drawn up to 32 times the picture's area in all."},
     // Found by the EMF fuzz target: an ellipse 16 million pixels tall, with a pen, on a picture
     // 3 pixels wide; drawing it stretched to another size took 25 s.
     {"tall-ellipse.emf",
@@ -549,13 +551,11 @@ const HostileCase BudgetCases[] = {
      [](const QTemporaryDir&) { return IcoHoldingPngs({PngWithHugeTextChunk()}); },
      "Cannot read huge-text-chunk.ico: the file is damaged or cut short in one of its images."},
     {"inner-10001.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 10'001); },
-     "Cannot read inner-10001.mng: the picture is too large: 10001 x 10001 pixels; at most 100 "
-     "megapixels can be "
-     "loaded."},
+     "Cannot read inner-10001.mng: the picture is too large: 10001 x 10001 pixels; pictures of "
+     "this kind are loaded whole, up to 100 megapixels."},
     {"inner-30000.mng", [](const QTemporaryDir&) { return MngWithInnerImage(16, 30'000); },
-     "Cannot read inner-30000.mng: the picture is too large: 30000 x 30000 pixels; at most 100 "
-     "megapixels can be "
-     "loaded."},
+     "Cannot read inner-30000.mng: the picture is too large: 30000 x 30000 pixels; pictures of "
+     "this kind are loaded whole, up to 100 megapixels."},
     {"10x2000000.tif",
      [](const QTemporaryDir&) {
          return DeflatedTiff({10, 2'000'000});
@@ -605,8 +605,8 @@ const HostileCase BudgetCases[] = {
          return QByteArray::fromHex(
              "424d0033ffcc011800ff47ff0000ffff81ff0033ffcc01001800ff47ff0000ffff");
      },
-     "Cannot read 33-bytes.bmp: the picture is too large: 13056 x 13057 pixels; at most 100 "
-     "megapixels can be loaded."},
+     "Cannot read 33-bytes.bmp: the picture is too large: 13056 x 13057 pixels; pictures of this "
+     "kind are loaded whole, up to 100 megapixels."},
     {"header-only.dds",
      [](const QTemporaryDir&) {
          return DdsHeaderOnly({8192, 8192});
@@ -758,26 +758,23 @@ TEST(StreamedLoad, RefusesAFileJustOverEachLimitNamingTheLimit)
                         }));
 
     EXPECT_EQ(refusal("over.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'001)),
-              "Cannot read over.jpg: the picture is too large: 40000 x 25001 pixels; at most 1000 "
-              "megapixels can be "
-              "loaded.");
+              "Cannot read over.jpg: the picture is too large: 40000 x 25001 pixels; pictures of "
+              "this kind are read while they are scaled, up to 1,000 megapixels.");
     EXPECT_EQ(refusal("under.jpg", JpegDeclaring(Converted(dir, "JPEG", "a.jpg"), 40'000, 25'000))
                   .find("too large"),
               std::string::npos);
     EXPECT_EQ(refusal("over.png", PngDeclaring(monoPng, 40'000, 25'001)),
-              "Cannot read over.png: the picture is too large: 40000 x 25001 pixels; at most 1000 "
-              "megapixels can be "
-              "loaded.");
+              "Cannot read over.png: the picture is too large: 40000 x 25001 pixels; pictures of "
+              "this kind are read while they are scaled, up to 1,000 megapixels.");
     // Sixteen-bit RGBA inflates to 8 bytes a pixel: a small file would take minutes to read.
     EXPECT_EQ(refusal("bomb.png", PngDeclaring(Converted(dir, "PNG64", "d.png"), 20'000, 18'751)),
-              "Cannot read bomb.png: the picture is too large: 20000 x 18751 pixels hold 3000160 "
-              "KB of picture data; at "
-              "most 3000000 KB can be read.");
+              "Cannot read bomb.png: the picture is too large: 20000 x 18751 pixels hold 3,000,160 "
+              "KB of picture data; pictures of this kind are unpacked while they are read, up to "
+              "3,000,000 KB.");
     // A progressive JPEG keeps the whole picture's coefficients while it is read.
     EXPECT_EQ(refusal("progressive.jpg", progressive),
-              "Cannot read progressive.jpg: the picture is too large: 10001 x 10000 pixels; at "
-              "most 100 megapixels can be "
-              "loaded.");
+              "Cannot read progressive.jpg: the picture is too large: 10001 x 10000 pixels; "
+              "pictures of this kind are loaded whole, up to 100 megapixels.");
 }
 
 } // namespace

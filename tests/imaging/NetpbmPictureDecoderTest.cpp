@@ -142,8 +142,8 @@ TEST(NetpbmPicture, RefusesADamagedFileInPlainWords)
          "Cannot read no-blank.ppm: the file is damaged or cut short in its header."},
         {"empty.ppm", "P6\n0 5\n255\n", "Cannot read empty.ppm: the picture is empty."},
         {"huge.ppm", "P6\n20000 5001\n255\n",
-         "Cannot read huge.ppm: the picture is too large: 20000 x 5001 pixels; at most 100 "
-         "megapixels can be loaded."},
+         "Cannot read huge.ppm: the picture is too large: 20000 x 5001 pixels; pictures of this "
+         "kind are loaded whole, up to 100 megapixels."},
     };
     for (const auto& c : cases) {
         WriteFile(dir.filePath(c.name), c.bytes);

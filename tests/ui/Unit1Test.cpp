@@ -951,8 +951,8 @@ TEST_F(Form1Test, FilesThatCannotBeLoadedChangeNothing)
         {"noise.jpg", &Noise, "Cannot read noise.jpg: it is not a JPEG picture."},
         {"png-inside.jpg", &ConvertedPng, "Cannot read png-inside.jpg: it is not a JPEG picture."},
         {"huge.tga", &HugeTga,
-         "Cannot read huge.tga: the picture is too large: 60000 x 60000 pixels; at most 100 "
-         "megapixels can be loaded."},
+         "Cannot read huge.tga: the picture is too large: 60000 x 60000 pixels; pictures of this "
+         "kind are loaded whole, up to 100 megapixels."},
         {"picture.xyz", &Noise, "Unknown picture file extension (.xyz)"},
         {"picture", &Noise, "Unknown picture file extension (.)"},
         {"no-width.emf",

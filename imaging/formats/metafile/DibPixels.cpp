@@ -261,8 +261,8 @@ PictureError BitmapsTooLarge(qint64 width, qint64 height, const QString& fileNam
 {
     return PictureError::CannotRead(
         fileName, PictureError::tr("a picture inside the metafile is too large: %1 x %2 pixels; "
-                                   "the pictures of a metafile can have at most %3 megapixels in "
-                                   "all")
+                                   "the pictures inside a metafile are loaded whole, up to %L3 "
+                                   "megapixels in all")
                       .arg(width)
                       .arg(height)
                       .arg(PictureLimits::MaxMetafileBitmapPixels / 1'000'000));

@@ -77,7 +77,8 @@ void CheckWmfDrawing(QSize size, const WmfWork& work, const QString& fileName)
     if (work.shapes > most)
         throw PictureError::CannotRead(
             fileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
-                                       "pixels (at most %L3)")
+                                       "pixels; each may fill the whole picture, and its shapes "
+                                       "are drawn up to %L3 times the picture's area in all")
                           .arg(size.width())
                           .arg(size.height())
                           .arg(most));
@@ -85,9 +86,11 @@ void CheckWmfDrawing(QSize size, const WmfWork& work, const QString& fileName)
         throw PictureError::CannotRead(
             fileName,
             PictureError::tr("the metafile's shapes are too large or its pens too wide to draw at "
-                             "%1 x %2 pixels")
+                             "%1 x %2 pixels; its shapes are drawn up to %L3 times the picture's "
+                             "area in all")
                 .arg(size.width())
-                .arg(size.height()));
+                .arg(size.height())
+                .arg(most));
 }
 
 // The records are counted before anything is drawn, each drawing record with the widest pen made

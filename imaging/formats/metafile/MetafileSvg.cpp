@@ -325,7 +325,8 @@ private:
         if (!Charge(box, 1))
             throw PictureError::CannotRead(
                 FFileName, PictureError::tr("the metafile has too many shapes to draw at %1 x %2 "
-                                            "pixels (at most %L3)")
+                                            "pixels; its shapes are drawn up to %L3 times the "
+                                            "picture's area in all")
                                .arg(FPicture.width())
                                .arg(FPicture.height())
                                .arg(PictureLimits::MaxSvgDrawingWork / PicturePixels()));
@@ -339,7 +340,8 @@ private:
             throw PictureError::CannotRead(
                 FFileName,
                 PictureError::tr("the pictures in the metafile cover too much to draw at %1 x %2 "
-                                 "pixels (at most %L3 times the whole picture)")
+                                 "pixels; its pictures are drawn up to %L3 times the picture's "
+                                 "area in all")
                     .arg(FPicture.width())
                     .arg(FPicture.height())
                     .arg(qint64(PictureLimits::MaxSvgDrawingWork / costPerPixel) /
