@@ -108,6 +108,30 @@ TEST(RebuildMetafileSvg, PutsThePicturesInPlaceOfTheirStandIns)
     EXPECT_EQ(drawn.pixel(20, 10), qRgb(0, 0, 255));
 }
 
+// A stand-in that a file's transform stretches beyond any int (found by the fuzz run) keeps the
+// picture at its own size, for the renderer to stretch; rounding such a size is undefined.
+TEST(RebuildMetafileSvg, KeepsAPictureStretchedBeyondAnyIntAtItsOwnSize)
+{
+    QImage picture(2, 1, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (const char* transform : {"scale(300000000000000000 2)", "scale(2 1e300)",
+                                  "scale(1e308 1e308) scale(1e308 1e308)"}) {
+        const QByteArray svg =
+            QByteArray(ConverterHead) +
+            PixelImage(BitmapMarker(0), QByteArray("transform=\"") + transform + "\"") +
+            "</g></svg>";
+        const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {picture}, {400, 100}, "t.emf");
+        const qsizetype at = rebuilt.indexOf("base64,");
+        ASSERT_GE(at, 0) << transform;
+        const qsizetype end = rebuilt.indexOf('"', at);
+        QImage drawn;
+        ASSERT_TRUE(
+            drawn.loadFromData(QByteArray::fromBase64(rebuilt.mid(at + 7, end - at - 7)), "PNG"))
+            << transform;
+        EXPECT_EQ(drawn.size(), picture.size()) << transform;
+    }
+}
+
 TEST(RebuildMetafileSvg, RefusesADocumentNotOfTheConvertersShape)
 {
     const QByteArray deep = QByteArray(ConverterHead) + QByteArray("<g>").repeated(100) +
