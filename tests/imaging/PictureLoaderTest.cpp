@@ -267,21 +267,25 @@ TEST(LoadPicture, KeepsTheFirstPartOfATruncatedJpeg)
     EXPECT_NEAR(picture.pixelColor(480, 60).green(), 255, 2);
 }
 
+// Also one whose own size is over the bound of pictures held whole (a chart of 12047 x 15591
+// device pixels): it is never drawn at that size.
 TEST(LoadPicture, DrawsAnEnhancedMetafileStraightAtTheTargetSize)
 {
     Fixtures fixtures;
-    const QString path =
-        fixtures.Write("stretched.emf", QuadrantEmf(PictureSize, PictureSize, Colours));
-    DecodedPicture picture;
-    ASSERT_NO_THROW(picture = DecodePicture(
-                        path, {[](int, int) { return std::optional<QSize>(QSize(400, 100)); }}));
-    EXPECT_TRUE(picture.stretched);
-    ASSERT_EQ(picture.image.size(), QSize(400, 100));
-    EXPECT_EQ(picture.size, QSize(400, 100));
-    EXPECT_EQ(picture.image.pixelColor(5, 5), QColor(255, 0, 0));
-    EXPECT_EQ(picture.image.pixelColor(395, 5), QColor(0, 255, 0));
-    EXPECT_EQ(picture.image.pixelColor(5, 95), QColor(0, 0, 255));
-    EXPECT_EQ(picture.image.pixelColor(395, 95), QColor(255, 255, 0));
+    for (const QSize frame : {PictureSize, QSize(12'047, 15'591)}) {
+        const QString path = fixtures.Write("stretched.emf", QuadrantEmf(frame, frame, Colours));
+        DecodedPicture picture;
+        ASSERT_NO_THROW(picture = DecodePicture(
+                            path, {[](int, int) { return std::optional<QSize>(QSize(400, 100)); }}))
+            << frame.width();
+        EXPECT_TRUE(picture.stretched);
+        ASSERT_EQ(picture.image.size(), QSize(400, 100));
+        EXPECT_EQ(picture.size, QSize(400, 100));
+        EXPECT_EQ(picture.image.pixelColor(5, 5), QColor(255, 0, 0));
+        EXPECT_EQ(picture.image.pixelColor(395, 5), QColor(0, 255, 0));
+        EXPECT_EQ(picture.image.pixelColor(5, 95), QColor(0, 0, 255));
+        EXPECT_EQ(picture.image.pixelColor(395, 95), QColor(255, 255, 0));
+    }
 }
 
 TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)

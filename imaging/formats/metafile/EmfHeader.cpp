@@ -54,7 +54,10 @@ EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName)
     };
     const qint64 width = pixels(frame[0], frame[2]);
     const qint64 height = pixels(frame[1], frame[3]);
-    PictureLimits::CheckDeclaredSize(width, height, fileName);
+    // An enhanced metafile is drawn at the size it is shown at, so its own size is bounded as a
+    // picture read while it is scaled; the loader applies the whole picture's bound when it must
+    // be drawn at its own size.
+    PictureLimits::CheckDeclaredSize(width, height, fileName, PictureLimits::Reading::Scaled);
 
     // Drawings are in the reference device's pixels, shifted so that the bounds start at 0.
     const bool deviceKnown = in.status() == QDataStream::Ok && device[0] > 0 && device[1] > 0 &&
