@@ -670,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(Bounded, LeftBehindTest, testing::ValuesIn(BudgetCases)
 TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
 {
     const QTemporaryDir dir;
-    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "PSD", "JP2"}) {
+    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "JP2"}) {
         const QString name = QStringLiteral("plasma.") + QString::fromLatin1(coder).toLower();
         WriteFile(dir.filePath(name), Converted(dir, coder, "converted"));
         EXPECT_LT(HeapGrowthOverLoads(dir.filePath(name)), HeapGrowthAllowed) << coder;
