@@ -287,7 +287,7 @@ const HostileCase Cases[] = {
     {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(10'001, 10'000); },
      "Cannot read huge.psd: the picture is too large: 10001 x 10000 pixels; at most 100 megapixels "
      "can be loaded."},
-    // Wider than ImageMagick's system policy admits, but within the program's own limit.
+    // A header alone, of a picture within the program's limit: refused before its rows are sought.
     {"wide-header-only.psd", [](const QTemporaryDir&) { return PsdDeclaring(20'000, 100); },
      "Cannot read wide-header-only.psd: the file is damaged or cut short in its picture data."},
     {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(10'000, 10'001); },
