@@ -34,6 +34,9 @@ constexpr ReaderChoice BmpOpaque{"bmp", "bmp", false};
 // header.
 constexpr ReaderChoice DdsOpaque{"dds", "", false};
 
+// ImageMagick's PSD coder refuses indexed pictures and pictures with many extra channels.
+constexpr ReaderChoice PsdOpaque{"psd", "", false};
+
 constexpr ReaderChoice MagickOpaque(const char* coder)
 {
     return {"magick", coder, false};
@@ -55,7 +58,7 @@ std::vector<PackFormat> PackFormats()
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "ZSoft Paintbrush Image"),
          {{"pcx", MagickOpaque("PCX")}}},
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Photoshop Image"),
-         {{"psd", MagickOpaque("PSD")}, {"pdd", MagickOpaque("PSD")}}},
+         {{"psd", PsdOpaque}, {"pdd", PsdOpaque}}},
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Tagged Image File Format"),
          {{"tif", TiffOpaque}, {"tiff", TiffOpaque}}},
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "JPEG 2000 Image"),

@@ -7,6 +7,7 @@
 #include "imaging/formats/metafile/MetafileDecoder.h"
 #include "imaging/formats/netpbm/NetpbmPictureDecoder.h"
 #include "imaging/formats/png/PngPictureDecoder.h"
+#include "imaging/formats/psd/PsdPictureDecoder.h"
 #include "imaging/formats/qt/QtPictureDecoder.h"
 #include "imaging/formats/tiff/TiffPictureDecoder.h"
 
@@ -20,13 +21,14 @@ namespace {
 using MakeFunction = std::unique_ptr<PictureReader> (*)();
 
 // Every reader family, by the key that the format registry names it with.
-constexpr std::array<std::pair<std::string_view, MakeFunction>, 10> Families{{
+constexpr std::array<std::pair<std::string_view, MakeFunction>, 11> Families{{
     {"jpeg", &MakeJpegReader},
     {"png", &MakePngReader},
     {"netpbm", &MakeNetpbmReader},
     {"bmp", &MakeBmpReader},
     {"tiff", &MakeTiffReader},
     {"dds", &MakeDdsReader},
+    {"psd", &MakePsdReader},
     {"qt", &MakeQtReader},
     {"magick", &MakeMagickReader},
     {"wmf", &MakeWmfReader},

@@ -375,6 +375,10 @@
         <translation>Es ist ein DDS-Bild im Layout %1, das dieses Programm nicht liest</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>Photoshop-Bilder, deren zusammengefügtes Bild mit ZIP komprimiert ist</translation>
+    </message>
+    <message>
         <source>%1-bit JPEG pictures</source>
         <translation>JPEG-Bilder mit %1 Bit</translation>
     </message>

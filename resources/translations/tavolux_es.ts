@@ -395,6 +395,10 @@
         <translation>es una imagen DDS con la disposición %1, que este programa no lee</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>imágenes de Photoshop cuya imagen combinada está comprimida con ZIP</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>no hay espacio para una imagen del metarchivo</translation>
     </message>

@@ -375,6 +375,10 @@
         <translation>c’est une image DDS au format %1, que ce programme ne lit pas</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>les images Photoshop dont l’image fusionnée est compressée en ZIP</translation>
+    </message>
+    <message>
         <source>%1-bit JPEG pictures</source>
         <translation>les images JPEG de %1 bits</translation>
     </message>

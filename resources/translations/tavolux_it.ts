@@ -395,6 +395,10 @@
         <translation>è un’immagine DDS nel layout %1, che questo programma non legge</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>immagini Photoshop la cui immagine unita è compressa con ZIP</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>non c’è spazio per un’immagine del metafile</translation>
     </message>

@@ -394,6 +394,10 @@
         <translation>%1レイアウトのDDS画像で、このプログラムは対応していません</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>統合画像がZIPで圧縮されたPhotoshop画像</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>メタファイル内の画像を置く場所がありません</translation>
     </message>

@@ -395,6 +395,10 @@
         <translation>het is een DDS-afbeelding in de indeling %1, die dit programma niet kan lezen</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>Photoshop-afbeeldingen waarvan de samengevoegde afbeelding met ZIP is gecomprimeerd</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>geen ruimte voor een afbeelding in het metabestand</translation>
     </message>

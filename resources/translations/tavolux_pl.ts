@@ -395,6 +395,10 @@
         <translation>to obraz DDS w układzie %1, którego ten program nie odczytuje</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>obrazów Photoshopa, których scalony obraz jest skompresowany metodą ZIP</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>brak miejsca na obraz z metapliku</translation>
     </message>

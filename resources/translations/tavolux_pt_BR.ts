@@ -395,6 +395,10 @@
         <translation>é uma imagem DDS no layout %1, que este programa não lê</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>imagens do Photoshop cuja imagem mesclada está compactada com ZIP</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>não há espaço para uma imagem do metarquivo</translation>
     </message>

@@ -395,6 +395,10 @@
         <translation>это изображение DDS с раскладкой %1, которую эта программа не читает</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>изображения Photoshop, в которых сведённое изображение сжато методом ZIP</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>нет места для изображения из метафайла</translation>
     </message>

@@ -394,6 +394,10 @@
         <translation>它是 %1 布局的 DDS 图片，本程序无法读取</translation>
     </message>
     <message>
+        <source>Photoshop pictures whose merged picture is compressed with ZIP</source>
+        <translation>合并图像以 ZIP 压缩的 Photoshop 图像</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>没有空间存放图元文件中的图片</translation>
     </message>

@@ -155,12 +155,55 @@ def icon_seeds(out, work):
     convert(f"ICO:{out}/magick.ico", "-define", "icon:auto-resize=16")
 
 
+def packbits(row):
+    """One row packed as literal runs of up to 128 bytes."""
+    return b"".join(bytes([len(row[at:at + 128]) - 1]) + row[at:at + 128]
+                    for at in range(0, len(row), 128))
+
+
+def psd(width, height, mode, depth, planes, packed, colour_data=b"", large=False):
+    """A Photoshop file whose merged picture holds the given planes, raw or packed."""
+    header = b"8BPS" + struct.pack(">H6xHIIHH", 2 if large else 1, len(planes), height, width,
+                                   depth, mode)
+    layers = struct.pack(">Q" if large else ">I", 0)
+    data = struct.pack(">I", len(colour_data)) + colour_data + struct.pack(">I", 0) + layers
+    row_bytes = (width * depth + 7) // 8
+    if not packed:
+        return header + data + struct.pack(">H", 0) + b"".join(planes)
+    rows = [packbits(plane[at:at + row_bytes])
+            for plane in planes for at in range(0, len(plane), row_bytes)]
+    lengths = b"".join(struct.pack(">I" if large else ">H", len(row)) for row in rows)
+    return header + data + struct.pack(">H", 1) + lengths + b"".join(rows)
+
+
 def psd_seeds(out, work):
     convert(f"{out}/rgb.psd", "-compress", "None")
     convert(f"{out}/rle-alpha.psd", "-compress", "RLE", "-alpha", "set")
     convert(f"{out}/grey.psd", "-colorspace", "Gray")
+    convert(f"{out}/cmyk.psd", "-colorspace", "CMYK")
+    convert(f"PSB:{out}/large.psd", "-compress", "RLE")
     layers = BASE + ["(", "-size", "12x8", "xc:green", ")"]
     convert(f"{out}/layers.psd", source=layers)
+    # The kinds that ImageMagick does not write: 12 x 8 random samples.
+    bits = random.Random(2)
+
+    def plane(depth, width=12, height=8):
+        return bytes(bits.getrandbits(8) for _ in range((width * depth + 7) // 8 * height))
+
+    palette = bytes(bits.getrandbits(8) for _ in range(768))
+    write(f"{out}/indexed.psd", psd(12, 8, 2, 8, [plane(8)], True, palette))
+    write(f"{out}/bitmap.psd", psd(12, 8, 0, 1, [plane(1)], True))
+    write(f"{out}/lab-16.psd", psd(12, 8, 9, 16, [plane(16) for _ in range(3)], False))
+    write(f"{out}/float.psd", psd(12, 8, 1, 32, [plane(32)], True, large=True))
+    write(f"{out}/57-channels.psd", psd(12, 8, 3, 8, [plane(8) for _ in range(57)], True))
+    write(f"{out}/multichannel.psd", psd(12, 8, 7, 8, [plane(8) for _ in range(5)], True))
+
+
+def pcx_seeds(out, work):
+    convert(f"{out}/rgb.pcx")
+    convert(f"{out}/palette.pcx", "-type", "Palette")
+    convert(f"{out}/grey.pcx", "-colorspace", "Gray")
+    convert(f"{out}/bilevel.pcx", "-monochrome")
 
 
 def grey_targa(width, height, pixels, rle, identification=b"", descriptor=0x28):
@@ -456,8 +499,9 @@ def dds_seeds(out, work):
 
 
 FAMILIES = {"jpeg": jpeg_seeds, "png": png_seeds, "netpbm": netpbm_seeds, "bmp": bmp_seeds,
-            "tiff": tiff_seeds, "qt": gif_seeds, "icons": icon_seeds, "magick": psd_seeds,
-            "targa": targa_seeds, "wmf": wmf_seeds, "emf": emf_seeds, "dds": dds_seeds}
+            "tiff": tiff_seeds, "qt": gif_seeds, "icons": icon_seeds, "psd": psd_seeds,
+            "magick": pcx_seeds, "targa": targa_seeds, "wmf": wmf_seeds, "emf": emf_seeds,
+            "dds": dds_seeds}
 
 
 def main():

@@ -287,7 +287,7 @@ const HostileCase Cases[] = {
     {"huge.psd", [](const QTemporaryDir&) { return PsdDeclaring(10'001, 10'000); },
      "Cannot read huge.psd: the picture is too large: 10001 x 10000 pixels; pictures of this kind "
      "are loaded whole, up to 100 megapixels."},
-    // Wider than ImageMagick's system policy admits, but within the program's own limit.
+    // A header alone, of a picture within the program's limit: refused before its rows are sought.
     {"wide-header-only.psd", [](const QTemporaryDir&) { return PsdDeclaring(20'000, 100); },
      "Cannot read wide-header-only.psd: the file is damaged or cut short in its picture data."},
     {"huge.bmp", [](const QTemporaryDir&) { return BmpDeclaring(10'000, 10'001); },
@@ -670,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(Bounded, LeftBehindTest, testing::ValuesIn(BudgetCases)
 TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
 {
     const QTemporaryDir dir;
-    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "PSD", "JP2"}) {
+    for (const char* coder : {"PAM", "PFM", "PCX", "TGA", "JP2"}) {
         const QString name = QStringLiteral("plasma.") + QString::fromLatin1(coder).toLower();
         WriteFile(dir.filePath(name), Converted(dir, coder, "converted"));
         EXPECT_LT(HeapGrowthOverLoads(dir.filePath(name)), HeapGrowthAllowed) << coder;

@@ -6,6 +6,7 @@
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HandMadeFiles.h"
 #include "tests/imaging/HostileWriters.h"
+#include "tests/imaging/PsdWriter.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -181,6 +182,51 @@ BmpLayout FieldsBmp(int bits, const Fields& fields)
     return {.bits = bits, .masks = {fields[0].Mask(), fields[1].Mask(), fields[2].Mask()}};
 }
 
+// A Photoshop file of the picture: its red, green and blue channels, its red channel as grey, its
+// colours' indices in a palette of 256, or a bit set where it is dark; with the
+// rows packed or raw, in a document or a large one.
+struct PsdKind
+{
+    quint16 mode = 3;
+    quint16 compression = 1;
+    bool large = false;
+};
+
+Writer HandMadePsd(PsdKind kind)
+{
+    return [=](const QImage& stored, const QByteArray&, const QTemporaryDir&) {
+        const QSize size = stored.size();
+        PsdFile file{.size = size,
+                     .mode = kind.mode,
+                     .depth = quint16(kind.mode == 0 ? 1 : 8),
+                     .compression = kind.compression,
+                     .large = kind.large};
+        const QList<QRgb> palette = Palette(256);
+        switch (kind.mode) {
+        case 0:
+            file.planes << PsdPlane(size, 1,
+                                    [&](int x, int y) { return qRed(stored.pixel(x, y)) < 128; });
+            break;
+        case 1:
+            file.planes << PsdPlane(size, 8,
+                                    [&](int x, int y) { return qRed(stored.pixel(x, y)); });
+            break;
+        case 2:
+            file.planes << PsdPlane(
+                size, 8, [&](int x, int y) { return palette.indexOf(stored.pixel(x, y)); });
+            for (const int shift : {16, 8, 0})
+                for (const QRgb colour : palette)
+                    file.colourModeData += char(colour >> shift);
+            break;
+        default:
+            for (const int shift : {16, 8, 0})
+                file.planes << PsdPlane(
+                    size, 8, [&](int x, int y) { return (stored.pixel(x, y) >> shift) & 0xff; });
+        }
+        return Psd(file);
+    };
+}
+
 constexpr QSize Small(62, 38); // even sides, so that halving samples the mirrored rows apart
 const QStringList Jpeg{"-quality", "92", "jpg"};
 constexpr Fields Rgb565{{{11, 31}, {5, 63}, {0, 31}}};
@@ -268,6 +314,15 @@ const TargetCase Cases[] = {
     {"rgb565.bmp", Small, HandMadeBmp(FieldsBmp(16, Rgb565), Rgb565), InFields(Rgb565)},
     {"odd-fields.bmp", Small, HandMadeBmp(FieldsBmp(16, Odd16), Odd16), InFields(Odd16)},
     {"deep-fields.bmp", Small, HandMadeBmp(FieldsBmp(32, Deep32), Deep32), InFields(Deep32)},
+
+    {"packed.psd", Small, HandMadePsd({})},
+    {"raw.psd", {61, 37}, HandMadePsd({.compression = 0})},
+    {"tall-packed.psd", {13, 997}, HandMadePsd({})},
+    {"large.psd", Small, HandMadePsd({.large = true})},
+    {"grey.psd", Small, HandMadePsd({.mode = 1}), Grey},
+    {"indexed.psd", Small, HandMadePsd({.mode = 2}), InPalette(256)},
+    {"bitmap.psd", {61, 37}, HandMadePsd({.mode = 0}), BlackAndWhite},
+    {"raw-bitmap.psd", {61, 37}, HandMadePsd({.mode = 0, .compression = 0}), BlackAndWhite},
 };
 
 // What the reader is asked for, and what it must give.

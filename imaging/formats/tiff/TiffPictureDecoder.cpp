@@ -4,6 +4,7 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
 #include "imaging/core/PictureSourceFile.h"
+#include "imaging/formats/LabColour.h"
 
 #include <QFloat16>
 #include <tiffio.h>
@@ -249,27 +250,6 @@ uchar To8(uint32_t value, int bits)
     return uchar((value * 255 + max / 2) / max);
 }
 
-// CIE L*a*b* relative to the picture's white, shown in sRGB with that white as sRGB's white.
-QRgb FromLab(double l, double a, double b)
-{
-    const auto f = [](double t) {
-        return t > 6.0 / 29 ? t * t * t : 3 * 36.0 / 841 * (t - 4.0 / 29);
-    };
-    const double fy = (l + 16) / 116;
-    const double x = 0.95047 * f(fy + a / 500);
-    const double y = f(fy);
-    const double z = 1.08883 * f(fy - b / 200);
-    const auto encode = [](double linear) {
-        linear = std::clamp(linear, 0.0, 1.0);
-        const double v =
-            linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
-        return int(std::lround(v * 255));
-    };
-    return qRgb(encode(3.2404542 * x - 1.5371385 * y - 0.4985314 * z),
-                encode(-0.9692660 * x + 1.8760108 * y + 0.0415560 * z),
-                encode(0.0556434 * x - 0.2040259 * y + 1.0572252 * z));
-}
-
 struct Colours
 {
     uint16_t photometric;
@@ -299,8 +279,8 @@ QRgb ColourOf(const Colours& c, const std::array<uint32_t, 5>& s)
     }
     case PHOTOMETRIC_CIELAB:
         if (c.bits == 8)
-            return FromLab(s[0] * 100.0 / 255, int8_t(s[1]), int8_t(s[2]));
-        return FromLab(s[0] * 100.0 / 65535, int16_t(s[1]) / 256.0, int16_t(s[2]) / 256.0);
+            return LabToSrgb(s[0] * 100.0 / 255, int8_t(s[1]), int8_t(s[2]));
+        return LabToSrgb(s[0] * 100.0 / 65535, int16_t(s[1]) / 256.0, int16_t(s[2]) / 256.0);
     default: // RGB
         return qRgb(To8(s[0], c.bits), To8(s[1], c.bits), To8(s[2], c.bits));
     }
