@@ -3,14 +3,19 @@
 
     bench/picture_survey.py BUILD_FOLDER LABEL [--work FOLDER] [--jobs N] [--magick-reads EXTS]
 
-Reads WORK/files.tsv (package TAB path, one file a line) and runs BUILD_FOLDER/bin/picture_survey
-over it. Decodes each file also with Pillow, ImageMagick's convert, Qt 5 with the KDE image
-plugins and, for enhanced metafiles, emf2svg-conv drawn by rsvg-convert; their squares are kept in
-WORK/ref and made once for every run. Writes WORK/report-LABEL.md: per package, the files loaded,
-refused, crashed and hung; the wrong-picture candidates (our square differs from that of every
-other reader that opened the file); the refusals that another reader opens; every refusal reason.
-WORK/look-LABEL holds each candidate beside the other readers' squares, ours first, to be looked
-at.
+Reads WORK/files.tsv (package TAB path, one file a line; made from WORK/src/<package>, the
+unpacked source packages, and a few icon themes when it is missing) and runs
+BUILD_FOLDER/bin/picture_survey over it. Decodes each file also with Pillow, ImageMagick's
+convert, Qt 5 with the KDE image plugins and, for enhanced metafiles, emf2svg-conv drawn by
+rsvg-convert; their squares are kept in WORK/ref and made once for every run. Writes
+WORK/report-LABEL.md: per package, the files loaded, refused, crashed and hung; the wrong-picture
+candidates (our square differs from that of every other reader that opened the file); the
+refusals that another reader opens; every refusal reason. WORK/look-LABEL holds each candidate
+beside the other readers' squares, ours first, to be looked at. --magick-reads names the kinds
+the build reads with ImageMagick, whose convert is then no other reader (add dds for builds
+before the program's own DDS reader). The other readers come from Debian's python3-pil,
+imagemagick, python3-pyqt5 with kimageformat-plugins and qt5-image-formats-plugins, emf2svg and
+librsvg2-bin.
 
 What was seen by looking is kept in WORK/judgements.tsv, key TAB verdict TAB why: for a candidate
 the report's path#square key, wrong, fine or unsure; for a refusal that another reader opens its
@@ -40,6 +45,12 @@ WRONG_OVER = 24
 # A square whose every channel varies less than this is blank: no plausible picture.
 BLANK_UNDER = 2.0
 TIMEOUT = 30
+# The extensions of imaging/core/PictureFormatRegistry.cpp.
+EXTENSIONS = set("wmf emf ico bmp dib xpm pcx psd pdd tif tiff jp2 j2k j2c jpx jpc pbm pgm ppm pam "
+                 "pfm tga dds gif jpg jpeg jfif jpe jif png mng jng".split())
+# Where the icon themes' pictures of a size near the board's are.
+ICON_FOLDERS = {"adwaita-icon-theme": ["Adwaita/512x512", "Adwaita/256x256", "Adwaita/96x96"],
+                "oxygen-icon-theme": ["oxygen/base/256x256"], "hicolor-icon-theme": ["hicolor"]}
 # The kinds that the program itself reads with ImageMagick: there convert is no other reader.
 MAGICK_READS = "pcx,psd,pdd,jp2,j2k,j2c,jpx,jpc,pam,pfm,tga,jng,wmf"
 
@@ -133,6 +144,23 @@ def make_reference(reader, path, out):
             fail.write("no answer: crash or hang")
 
 
+def collect_files(work):
+    """WORK/files.tsv from the unpacked sources in WORK/src/<package> and the icon themes."""
+    folders = [(package, os.path.join(work, "src", package))
+               for package in sorted(os.listdir(os.path.join(work, "src")))]
+    folders += [(package, os.path.join("/usr/share/icons", folder))
+                for package, under in ICON_FOLDERS.items() for folder in under]
+    with open(os.path.join(work, "files.tsv"), "w", encoding="utf-8") as out:
+        for package, top in folders:
+            for root, dirs, names in os.walk(top):
+                dirs.sort()
+                for name in sorted(names):
+                    path = os.path.join(root, name)
+                    extension = os.path.splitext(name)[1][1:].lower()
+                    if extension in EXTENSIONS and not os.path.islink(path):
+                        out.write(f"{package}\t{path}\n")
+
+
 def run_ours(build, files, squares, jobs):
     """Our load of every file, by picture_survey in jobs processes."""
     tool = os.path.join(build, "bin", "picture_survey")
@@ -192,6 +220,8 @@ def main():
                         help="the extensions that the build reads with ImageMagick")
     args = parser.parse_args()
     work = args.work
+    if not os.path.exists(os.path.join(work, "files.tsv")):
+        collect_files(work)
     packages = {}
     for line in open(os.path.join(work, "files.tsv"), encoding="utf-8"):
         package, path = line.rstrip("\n").split("\t")
