@@ -200,6 +200,30 @@ OddCase Os2Huffman()
             QList<QRgb>(8, qRgb(0x12, 0x34, 0x56))};
 }
 
+// An 8-bit bitmap whose header says it uses four colours, and whose file header's offset points
+// at them instead of after them, as some writers make it: no pixel lies within the palette.
+OddCase OffsetInsideThePalette()
+{
+    const QList<QRgb> palette{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(9, 9, 9)};
+    QByteArray bytes =
+        Bmp({4, 1}, {.bits = 8, .palette = palette}, [](int x, int) { return quint32(x); });
+    qToLittleEndian<quint32>(4, bytes.data() + 14 + 32);
+    qToLittleEndian<quint32>(14 + 40, bytes.data() + 10);
+    return {"offset-inside-the-palette.bmp", bytes, palette};
+}
+
+// OS/2 2.x's header may end after its bits per pixel, at 16 bytes; what it leaves out is 0.
+OddCase ShortOs2Header()
+{
+    const QByteArray bytes = Written(QDataStream::LittleEndian, [](QDataStream& out) {
+        out.writeRawData("BM", 2);
+        out << quint32(14 + 16 + 8 + 4) << quint32(0) << quint32(14 + 16 + 8);
+        out << quint32(16) << qint32(2) << qint32(1) << quint16(1) << quint16(1);
+        out << quint32(0x000000ff) << quint32(0x00ff0000) << quint32(0x00000040);
+    });
+    return {"short-os2-header.bmp", bytes, {qRgb(0, 0, 255), qRgb(255, 0, 0)}};
+}
+
 OddCase ZeroWidth()
 {
     return {"zero-width.bmp",
@@ -210,7 +234,7 @@ OddCase ZeroWidth()
 
 INSTANTIATE_TEST_SUITE_P(Headers, BmpOddityTest,
                          testing::Values(ShortPalette(), RoundedFields(), Os2Huffman(),
-                                         ZeroWidth()),
+                                         OffsetInsideThePalette(), ShortOs2Header(), ZeroWidth()),
                          [](const testing::TestParamInfo<OddCase>& info) {
                              return TestNameOf(info.param.name);
                          });

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int FileHeaderBytes = 14;
 constexpr quint32 CoreHeaderBytes = 12;
+// OS/2 2.x's header may stop after its bits per pixel; the fields it leaves out are 0.
+constexpr quint32 ShortOs2HeaderBytes = 16;
 constexpr quint32 InfoHeaderBytes = 40;
 constexpr quint32 Os2HeaderBytes = 64;
 constexpr quint32 Uncompressed = 0;
@@ -41,8 +43,8 @@ struct Layout
 
 bool IsKnownHeaderSize(quint32 bytes)
 {
-    return bytes == CoreHeaderBytes || bytes == InfoHeaderBytes || bytes == 52 || bytes == 56 ||
-           bytes == Os2HeaderBytes || bytes == 108 || bytes == 124;
+    return bytes == CoreHeaderBytes || bytes == ShortOs2HeaderBytes || bytes == InfoHeaderBytes ||
+           bytes == 52 || bytes == 56 || bytes == Os2HeaderBytes || bytes == 108 || bytes == 124;
 }
 
 // Where the information header starts: after the file header, or at the start of a device-
@@ -72,6 +74,16 @@ qint64 TablesBytes(quint32 headerBytes, quint32 compression, int bits, quint32 c
     return bytes;
 }
 
+// The tables that a header states for itself: its bit fields, and a palette of the colours that
+// it says it uses, if its pixels can index that many. The oldest header states none.
+qint64 StatedTablesBytes(quint32 headerBytes, quint32 compression, int bits, quint32 coloursUsed)
+{
+    if (headerBytes == CoreHeaderBytes)
+        return 0;
+    const quint32 most = bits >= 1 && bits <= 8 ? quint32{1} << bits : 256;
+    return TablesBytes(headerBytes, compression, 0, coloursUsed <= most ? coloursUsed : 0);
+}
+
 // The layout of a bitmap that this reader reads; nullopt leaves the file to Qt's reader.
 std::optional<Layout> ReadLayout(const QString& path)
 {
@@ -91,6 +103,8 @@ std::optional<Layout> ReadLayout(const QString& path)
     const bool core = headerBytes == CoreHeaderBytes;
     if (!IsKnownHeaderSize(headerBytes) || head.size() < at + qsizetype(headerBytes))
         return std::nullopt;
+    // A field past the end of a short header.
+    const auto field = [&](quint32 offset) { return offset < headerBytes ? u32(int(offset)) : 0; };
 
     Layout layout{};
     qint64 height = 0;
@@ -104,13 +118,22 @@ std::optional<Layout> ReadLayout(const QString& path)
         layout.width = qint32(u32(4));
         height = qint32(u32(8));
         layout.bitsPerPixel = u16(14);
-        compression = u32(16);
-        coloursUsed = u32(32);
+        compression = field(16);
+        coloursUsed = field(32);
     }
+    // A bitmap without a file header has its pixels right after the tables. The file header's
+    // offset is taken, as a bitmap of the oldest header tells its palette's length by it alone,
+    // but never one inside the tables that the header states: some writers give the offset of a
+    // palette that they then write all the same, and no pixel can lie within it.
+    const qint64 tablesEnd =
+        at + headerBytes + TablesBytes(headerBytes, compression, layout.bitsPerPixel, coloursUsed);
+    const qint64 statedTablesEnd =
+        at + headerBytes +
+        StatedTablesBytes(headerBytes, compression, layout.bitsPerPixel, coloursUsed);
     layout.dataOffset =
         at == FileHeaderBytes
-            ? qint64{qFromLittleEndian<quint32>(bytes + 10)}
-            : headerBytes + TablesBytes(headerBytes, compression, layout.bitsPerPixel, coloursUsed);
+            ? std::max(qint64{qFromLittleEndian<quint32>(bytes + 10)}, statedTablesEnd)
+            : tablesEnd;
     const int bits = layout.bitsPerPixel;
     if (layout.width <= 0 || height == 0 || qAbs(height) > std::numeric_limits<int>::max() ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
