@@ -37,17 +37,19 @@ SampledPicture::SampledPicture(QSize stored, Orientation orientation, const Gath
     : FOrientation(orientation), FStoredHeight(stored.height())
 {
     const QSize upright = UprightSize(stored, orientation);
+    const QRect whole(QPoint(0, 0), plan.size);
+    const QRect inside = plan.part.isNull() ? whole : plan.part & whole;
     std::vector<int> across;
     std::vector<int> down;
-    if (plan.part.isNull()) {
-        across = StretchSamples(upright.width(), plan.size.width());
-        down = StretchSamples(upright.height(), plan.size.height());
+    if (plan.stretched) {
+        across = StretchSamples(upright.width(), plan.size.width(), inside.left(), inside.width());
+        down = StretchSamples(upright.height(), plan.size.height(), inside.top(), inside.height());
     } else {
-        const QRect inside = plan.part & QRect(QPoint(0, 0), upright);
         across = Run(inside.left(), inside.width());
         down = Run(inside.top(), inside.height());
-        FPart = plan.part.translated(-inside.topLeft());
     }
+    if (!plan.part.isNull())
+        FPart = plan.part.translated(-inside.topLeft());
     // Which upright side each stored side runs along, and whether it runs the other way.
     const bool swapped = SwapsSides(orientation);
     const bool columnsMirrored =

@@ -12,10 +12,10 @@
 namespace tavolux {
 
 // The pixels of a stored picture that a gathering plan takes (those that the plain stretch of its
-// upright picture to the plan's size samples, or those of the plan's part), gathered while a
-// decoder reads the stored picture row by row, so that the whole picture is never held. The
-// gathered pixels are kept in the stored orientation, and turned upright at the end. With the
-// plan at the upright picture's size it is a whole decode.
+// upright picture to the plan's size samples, or all of them, and of those only the plan's part's),
+// gathered while a decoder reads the stored picture row by row, so that neither the whole picture
+// nor the whole stretch is ever held. The gathered pixels are kept in the stored orientation, and
+// turned upright at the end. With the plan at the upright picture's size it is a whole decode.
 class SampledPicture
 {
 public:

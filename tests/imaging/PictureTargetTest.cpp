@@ -275,6 +275,7 @@ enum class Gives
 {
     Stretched,
     Cropped,
+    StretchedAndCropped,
     Whole
 };
 
@@ -298,6 +299,14 @@ const Target Targets[] = {
      Gives::Stretched},
     {"one pixel", [](QSize) { return QSize(1, 1); }, {}, Gives::Stretched},
     {"a row", [](QSize s) { return QSize(s.width() + 3, 1); }, {}, Gives::Stretched},
+    // A long strip's square: only the part of the stretch is gathered.
+    {"enlarged, cropped", [](QSize s) { return QSize(3 * s.width() + 1, 2 * s.height()); },
+     [](QSize s) { return QRect(s.width() / 3, s.height() / 4, s.width() / 2, s.height() / 3); },
+     Gives::StretchedAndCropped},
+    {"reduced, cropped past the edges",
+     [](QSize s) { return QSize(s.width() * 3 / 7 + 1, s.height() * 2 / 9 + 1); },
+     [](QSize s) { return QRect(-3, s.height() - 2, s.width() + 4, 6); },
+     Gives::StretchedAndCropped},
     {"cropped",
      {},
      [](QSize s) { return QRect(s.width() / 5, s.height() / 3, s.width() / 2, 7); },
@@ -348,12 +357,13 @@ TEST_P(PictureTargetTest, GivesWhatAWholeDecodeAndTheStretchOrCropGive)
             target.size = [&](int width, int height) { return t.size({width, height}); };
         target.crop = t.crop;
         const DecodedPicture read = DecodePicture(path, target);
-        EXPECT_EQ(read.stretched, t.gives == Gives::Stretched);
-        EXPECT_EQ(read.cropped, t.gives == Gives::Cropped);
-        const QImage expected = t.gives == Gives::Stretched
-                                    ? Stretched(whole.image, *t.size(c.upright))
-                                : t.gives == Gives::Cropped ? Part(whole.image, t.crop(c.upright))
-                                                            : Rgb(whole.image);
+        const bool stretched = t.gives == Gives::Stretched || t.gives == Gives::StretchedAndCropped;
+        const bool cropped = t.gives == Gives::Cropped || t.gives == Gives::StretchedAndCropped;
+        EXPECT_EQ(read.stretched, stretched);
+        EXPECT_EQ(read.cropped, cropped);
+        QImage expected = stretched ? Stretched(whole.image, *t.size(c.upright)) : Rgb(whole.image);
+        if (cropped)
+            expected = Part(expected, t.crop(expected.size()));
         EXPECT_EQ(read.size, expected.size());
         EXPECT_EQ(Rgb(read.image), expected);
     }
