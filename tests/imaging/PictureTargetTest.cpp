@@ -280,6 +280,11 @@ const TargetCase Cases[] = {
     {"turned-6.tif", Small, Converted({"-orient", "RightTop", "tif"}), AnyColour, true, 6},
     {"turned-7.tif", Small, Converted({"-orient", "RightBottom", "tif"}), AnyColour, true, 7},
 
+    // Rows of pixels, and rows of 4 x 4 blocks, of which only those sampled are read.
+    {"uncompressed.dds", {61, 37}, Converted({"-define", "dds:compression=none", "dds"})},
+    {"dxt1.dds", {61, 37}, Converted({"-define", "dds:compression=dxt1", "dds"}), AnyColour, false},
+    {"dxt5.dds", Small, Converted({"-define", "dds:compression=dxt5", "dds"}), AnyColour, false},
+
     {"24-bit.bmp", Small, HandMadeBmp({})},
     {"top-down.bmp", Small, HandMadeBmp({.topDown = true})},
     {"odd-24-bit.bmp", {61, 37}, HandMadeBmp({})},
