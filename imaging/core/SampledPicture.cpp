@@ -79,17 +79,29 @@ int SampledPicture::NextRow(int row) const
     return next == FRows.end() ? FStoredHeight : *next;
 }
 
-void SampledPicture::TakeRow(int row, const uchar* pixels)
+template <typename Fill> void SampledPicture::Take(int row, Fill fill)
 {
     const auto [first, last] = std::equal_range(FRows.begin(), FRows.end(), row);
     for (auto j = first; j != last; ++j) {
         uchar* line = FGathered.scanLine(int(j - FRows.begin()));
         if (j == first)
-            SampleRow(pixels, FColumns, FBytesPerPixel, line);
+            fill(line);
         else
             std::memcpy(line, FGathered.constScanLine(int(first - FRows.begin())),
                         std::size_t(FGathered.bytesPerLine()));
     }
+}
+
+void SampledPicture::TakeRow(int row, const uchar* pixels)
+{
+    Take(row, [&](uchar* line) { SampleRow(pixels, FColumns, FBytesPerPixel, line); });
+}
+
+void SampledPicture::TakeSampledRow(int row, const uchar* pixels)
+{
+    Take(row, [&](uchar* line) {
+        std::memcpy(line, pixels, FColumns.size() * std::size_t(FBytesPerPixel));
+    });
 }
 
 void SampledPicture::TakeRowPart(int row, const uchar* pixels, int first, int step)

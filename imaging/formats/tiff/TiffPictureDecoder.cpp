@@ -263,14 +263,16 @@ std::vector<QRgb> Palette(TIFF* tiff, int bits)
     return colours;
 }
 
-// The pixels of one row, from each plane's row of samples.
+// The pixels of the given columns of one row, from each plane's row of samples.
 void ConvertRow(const std::vector<const uchar*>& planes, const Layout& layout,
-                const Colours& colours, bool associated, QRgb* line)
+                const Colours& colours, bool associated, const std::vector<int>& columns,
+                QRgb* line)
 {
     const bool alpha = colours.alphaSample >= 0;
     const int used = std::max(colours.channels, colours.alphaSample + 1);
     std::array<uint32_t, 5> s{};
-    for (uint32_t x = 0; x < layout.width; ++x) {
+    for (const int column : columns) {
+        const auto x = uint32_t(column);
         for (int i = 0; i < used && i < 5; ++i) {
             s[size_t(i)] =
                 layout.planar ? ShownSample(planes[size_t(i)], x, layout)
@@ -284,12 +286,12 @@ void ConvertRow(const std::vector<const uchar*>& planes, const Layout& layout,
                                         std::min(qBlue(colour), a), a)
                                 : qRgba(qRed(colour), qGreen(colour), qBlue(colour), a);
         }
-        line[x] = colour;
+        *line++ = colour;
     }
 }
 
 // Gathers the rows that the plan samples as they are decoded; the others are decoded only as far
-// as the compression needs, and not converted.
+// as the compression needs, and only the sampled pixels are converted.
 QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, bool associated,
                    Orientation orientation, const GatherPlan& plan, const QString& fileName)
 {
@@ -302,13 +304,7 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
     TiffRows rows(tiff, layout);
     const int planes = layout.planar ? layout.samples : 1;
     std::vector<const uchar*> planeRows(static_cast<size_t>(planes));
-    std::vector<QRgb> line;
-    try {
-        line.resize(layout.width);
-    } catch (const std::bad_alloc&) {
-        throw PictureError::CannotRead(
-            fileName, PictureError::tr("there is not enough memory for a row of it"));
-    }
+    std::vector<QRgb> line(sampled.Columns().size());
     const int height = sampled.StoredHeight();
     for (int y = sampled.NextRow(0); y < height; y = sampled.NextRow(y + 1)) {
         for (int plane = 0; plane < planes; ++plane) {
@@ -316,8 +312,8 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
             if (!planeRows[size_t(plane)])
                 throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         }
-        ConvertRow(planeRows, layout, colours, associated, line.data());
-        sampled.TakeRow(y, reinterpret_cast<const uchar*>(line.data()));
+        ConvertRow(planeRows, layout, colours, associated, sampled.Columns(), line.data());
+        sampled.TakeSampledRow(y, reinterpret_cast<const uchar*>(line.data()));
     }
     return sampled.Upright();
 }
@@ -485,8 +481,7 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
     if (!rows.Valid())
         throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     header.streams = true;
-    // The rows' buffers, and the row of pixels that they are converted into.
-    header.bufferBytes = rows.BufferBytes() + qint64(sizeof(QRgb)) * layout.width;
+    header.bufferBytes = rows.BufferBytes();
     header.dataBytes =
         qint64(layout.rowBytes) * layout.height * (layout.planar ? layout.samples : 1);
     return header;
