@@ -302,6 +302,8 @@ QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, boo
                : (associated ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32),
         fileName);
     TiffRows rows(tiff, layout);
+    if (!sampled.Columns().empty())
+        rows.KeepColumns(uint32_t(sampled.Columns().front()), uint32_t(sampled.Columns().back()));
     const int planes = layout.planar ? layout.samples : 1;
     std::vector<const uchar*> planeRows(static_cast<size_t>(planes));
     std::vector<QRgb> line(sampled.Columns().size());

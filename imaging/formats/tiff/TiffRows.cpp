@@ -4,7 +4,8 @@
 
 namespace tavolux {
 
-TiffRows::TiffRows(TIFF* tiff, const TiffRowLayout& layout) : FTiff(tiff), FLayout(layout)
+TiffRows::TiffRows(TIFF* tiff, const TiffRowLayout& layout)
+    : FTiff(tiff), FLayout(layout), FLastColumn(layout.width - 1)
 {
     FTiled = TIFFIsTiled(tiff);
     if (FTiled) {
@@ -40,6 +41,12 @@ qint64 TiffRows::BufferBytes() const
     return qint64(std::min<quint64>(band + FTileBytes, quint64(1) << 62));
 }
 
+void TiffRows::KeepColumns(uint32_t first, uint32_t last)
+{
+    FFirstColumn = first;
+    FLastColumn = last;
+}
+
 const uchar* TiffRows::Row(uint32_t row, int plane)
 {
     std::vector<uchar>& band = FBands[size_t(plane)];
@@ -72,8 +79,8 @@ bool TiffRows::ReadBand(uint32_t top, int plane)
     FTile.resize(size_t(FTileBytes));
     const int samples = FLayout.planar ? 1 : FLayout.samples;
     const uint32_t rows = std::min(FBandRows, FLayout.height - top);
-    for (uint32_t x = 0; x < FLayout.width; x += FTileWidth) {
-        if (TIFFReadTile(FTiff, FTile.data(), x, top, 0, uint16_t(plane)) < 0)
+    for (uint64_t x = FFirstColumn - FFirstColumn % FTileWidth; x <= FLastColumn; x += FTileWidth) {
+        if (TIFFReadTile(FTiff, FTile.data(), uint32_t(x), top, 0, uint16_t(plane)) < 0)
             return false;
         const tmsize_t offset = tmsize_t(x) * samples * FLayout.bits / 8;
         const tmsize_t bytes = std::min(tileRowBytes, FLayout.rowBytes - offset);

@@ -20,13 +20,17 @@ struct TiffRowLayout
 };
 
 // The decoded rows of a TIFF picture, asked for in ascending order, each plane's row as libtiff
-// decodes it. Only the strips or rows of tiles that hold an asked row are decoded, and never the
+// decodes it. Only the strips or tiles that hold an asked pixel are decoded, and never the
 // whole picture at once: a picture in one strip, of one plane, is decoded a row at a time
 // through libtiff's scanline reading, so that a page of any height costs one row of memory.
 class TiffRows
 {
 public:
     TiffRows(TIFF* tiff, const TiffRowLayout& layout);
+
+    // Only the columns from first to last are asked for: the tiles that hold none are not
+    // decoded, and the rows' other pixels are 0.
+    void KeepColumns(uint32_t first, uint32_t last);
 
     bool Valid() const;
     // The buffers that the rows are decoded into, allocated whole: what the loader bounds before
@@ -45,6 +49,8 @@ private:
     bool FTiled = false;
     bool FScanlines = false;
     uint32_t FTileWidth = 0;
+    uint32_t FFirstColumn = 0;
+    uint32_t FLastColumn;
     // The rows that a strip or a row of tiles holds.
     uint32_t FBandRows = 0;
     quint64 FTileBytes = 0;
