@@ -3,7 +3,8 @@
 // the same file with the library alone; times the open dialog's preview decode against Qt's
 // scaled reading; and measures the time and peak memory of single loads, large pictures and thin
 // strips among them. Not a test: run it (it needs no display, but make_large_picture built
-// beside it) and read the figures; --strips measures only the thin strips and wide netpbm files.
+// beside it) and read the figures; --strips measures only the thin strips, a bilevel TIFF page in
+// one strip and the wide netpbm files.
 
 #include "bench/DirectDecoders.h"
 #include "bench/ProcessMemory.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <tiffio.h>
 #include <vector>
 
 using namespace tavolux;
@@ -167,6 +169,30 @@ QString PreviewFilter(const QString& path)
     return reader.read().isNull() ? QString() : path;
 }
 
+// A scanned page's kind of picture: one bit a pixel, in one LZW strip of every row.
+bool WriteBilevelTiff(const QString& path, int width, int height)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return false;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+    std::vector<uchar> row(std::size_t(width + 7) / 8);
+    bool written = true;
+    for (int y = 0; y < height && written; ++y) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = uchar((y / 40) % 2 ? (i * 2654435761u + std::size_t(y) * 40503u) >> 13 : 0);
+        written = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
+    }
+    TIFFClose(tiff);
+    return written;
+}
+
 // Thin strips, whose scaled size no bitmap may have, and netpbm files over Qt's reader's sides.
 bool MeasureStrips(const QTemporaryDir& folder, const QString& earlierLoad)
 {
@@ -176,6 +202,17 @@ bool MeasureStrips(const QTemporaryDir& folder, const QString& earlierLoad)
     const QString wideEmf = file("1000000x10.emf");
     const QString widePpm = file("1000000x10.ppm");
     const QString bigPgm = file("40000x20000.pgm");
+    const QString palettePng = file("256x1-palette.png");
+    const QString bilevelTiff = file("7795x3122-bilevel.tif");
+    QImage palette(256, 1, QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours << qRgb(i, 255 - i, (i * 7) & 255);
+    palette.setColorTable(colours);
+    for (int i = 0; i < 256; ++i)
+        palette.setPixel(i, 0, uint(i));
+    if (!palette.save(palettePng) || !WriteBilevelTiff(bilevelTiff, 7795, 3122))
+        return false;
     QImage strip(10, 1'000'000, QImage::Format_RGB888);
     strip.fill(Qt::darkCyan);
     if (!strip.save(tallPng))
@@ -203,6 +240,8 @@ bool MeasureStrips(const QTemporaryDir& folder, const QString& earlierLoad)
     if (!netpbm(widePpm, "P6\n1000000 10\n255\n", 30'000'000) ||
         !netpbm(bigPgm, "P5\n40000 20000\n255\n", 800'000'000))
         return false;
+    MeasurePeak(palettePng);
+    MeasurePeak(bilevelTiff);
     MeasurePeak(tallPng);
     MeasurePeak(tallBmp);
     MeasurePeak(wideEmf, earlierLoad);
@@ -225,7 +264,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir folder;
     const auto file = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
-    // With --strips, only the thin strips and wide netpbm files, in fresh windows.
+    // With --strips, only the thin strips, the bilevel page and wide netpbm files, in fresh
+    // windows.
     const bool onlyStrips = arguments.contains(QLatin1String("--strips"));
     const QString jpeg = file("photo.jpg");
     const QString png = file("photo.png");

@@ -6,10 +6,17 @@ namespace tavolux {
 
 std::vector<int> StretchSamples(int sourceLength, int targetLength)
 {
-    std::vector<int> samples(static_cast<std::size_t>(std::max(targetLength, 0)));
+    return StretchSamples(sourceLength, targetLength, 0, targetLength);
+}
+
+std::vector<int> StretchSamples(int sourceLength, int targetLength, int first, int count)
+{
+    std::vector<int> samples(static_cast<std::size_t>(std::max(count, 0)));
     const qint64 doubledTarget = 2 * qint64{targetLength};
-    for (std::size_t t = 0; t < samples.size(); ++t)
-        samples[t] = static_cast<int>((2 * qint64(t) + 1) * sourceLength / doubledTarget);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const qint64 t = first + qint64(i);
+        samples[i] = static_cast<int>((2 * t + 1) * sourceLength / doubledTarget);
+    }
     return samples;
 }
 

@@ -14,6 +14,8 @@ namespace tavolux {
 // The decoders that stretch while they read use the same rule, so that their pictures are those
 // of a whole decode followed by the stretch.
 std::vector<int> StretchSamples(int sourceLength, int targetLength);
+// The same for just the target pixels first, first + 1, ..., first + count - 1.
+std::vector<int> StretchSamples(int sourceLength, int targetLength, int first, int count);
 
 // Copies the sampled pixels of one row: target[i] = source[columns[i]], each pixel
 // bytesPerPixel bytes.

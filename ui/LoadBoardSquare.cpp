@@ -20,8 +20,9 @@ QImage LoadBoardSquare(const QString& fileName, int side, const QImage& earlier)
     bool scaled = false;
     {
         // The streamed formats are stretched while they are read, so the scaling below finds
-        // them done; a strip too long to stretch comes as just its square, which the crop below
-        // takes whole. The other formats come whole.
+        // them done, and they come as just the square of their stretch, or of their own size
+        // when they are too long to stretch, which the crop below takes whole. The other
+        // formats come whole.
         const DecodedPicture picture = DecodePicture(
             fileName,
             {[side](int width, int height) { return ScaledPictureSizeFor(width, height, side); },

@@ -14,8 +14,8 @@ struct DecodedPicture
     QSize size;
     // The decoder has already stretched the picture to the size that the caller asked for.
     bool stretched = false;
-    // The picture stays at its own size and the decoder gave only the part that the caller's
-    // crop asked for (PictureTarget::crop); image and size are that part's.
+    // The decoder gave only the part that the caller's crop asked for (PictureTarget::crop), of
+    // the stretched picture or of the picture at its own size; image and size are that part's.
     bool cropped = false;
 };
 

@@ -49,6 +49,10 @@ inline constexpr qint64 MaxJpegMemoryBytes = MaxPixels * 3 * 2;
 // The largest buffer that a decoder allocates at once besides the picture (a TIFF strip or tile):
 // a picture of the largest size at 64 bits a pixel.
 inline constexpr qint64 MaxBufferBytes = MaxPixels * 8;
+// Below that, the buffers hold no more than the picture's data needs, or this much for a small
+// picture: a 1 x 1 picture declared in tiles of 8192 x 8192 pixels is refused, not given 512 MB,
+// while a small one in tiles of up to 2048 x 2048 pixels of 16 bytes, and their rows, loads.
+inline constexpr qint64 SmallBufferBytes = 80'000'000;
 // Processor time for one file where a library cannot be bounded otherwise (ImageMagick's coders);
 // more in the tests' sanitized builds, where the program's own part runs several times slower.
 #ifdef TAVOLUX_SANITIZED

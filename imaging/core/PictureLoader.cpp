@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tavolux {
@@ -84,7 +85,8 @@ GatherPlan ApplyLimits(const PictureHeader& header, const PictureSource& source,
     // A file too short for its picture is refused before memory is taken for the picture.
     if (header.leastFileBytes > source.bytes)
         throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
-    if (header.bufferBytes > PictureLimits::MaxBufferBytes)
+    if (header.bufferBytes > std::min(PictureLimits::MaxBufferBytes,
+                                      std::max(header.dataBytes, PictureLimits::SmallBufferBytes)))
         throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
     return plan;
 }

@@ -19,10 +19,10 @@ namespace tavolux {
 // stores for it. Icons and metafiles keep their transparency and are meant to be drawn over the
 // caller's earlier content. An enhanced metafile with an empty frame gives a null image.
 //
-// JPEG, PNG, netpbm and uncompressed BMP pictures are stretched to the target (JPEG and PNG
-// turned upright by their EXIF orientation first), or cut to its crop, while they are read, and
-// enhanced metafiles are drawn at the target's size or just its crop (the result says so); the
-// others come whole, at their own size.
+// JPEG, PNG, netpbm, uncompressed BMP, TIFF and DDS pictures are stretched to the target (JPEG and
+// PNG turned upright by their EXIF orientation first, TIFF by its tag), and cut to its crop,
+// while they are read, and enhanced metafiles are drawn at the target's size and just its crop
+// (the result says so); the others come whole, at their own size.
 //
 // Throws PictureError, whose message is meant for the player, for an unknown extension, a file
 // that cannot be read, a picture over the limits of PictureLimits, or data that cannot be

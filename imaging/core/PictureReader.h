@@ -41,9 +41,10 @@ struct PictureHeader
     // The decode's time grows with the file, whatever the picture's size (a converter,
     // ImageMagick).
     bool costFollowsFile = false;
-    // The picture data that the decode inflates (PNG), in bytes; 0 when it is not known.
+    // The picture data that the decode inflates (PNG, TIFF), in bytes; 0 when it is not known.
     qint64 dataBytes = 0;
-    // The largest buffer that the decode allocates at once besides the picture (a strip, a tile).
+    // The buffers that the decode allocates besides the picture (a strip, a tile), which may be
+    // no larger than the picture's data needs (PictureLimits::SmallBufferBytes).
     qint64 bufferBytes = 0;
     // The fewest bytes that a file holding the whole picture has.
     qint64 leastFileBytes = 0;

@@ -8,25 +8,27 @@ GatherPlan PlanGathering(QSize stored, Orientation orientation, const PictureTar
                          const QString& fileName)
 {
     const QSize upright = UprightSize(stored, orientation);
-    if (target.size) {
-        const std::optional<QSize> size = target.size(upright.width(), upright.height());
-        if (size && PictureLimits::CanStretchTo(*size)) {
-            PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName,
-                                             PictureLimits::Reading::Scaled);
-            return {*size, true, {}};
-        }
-    }
+    std::optional<QSize> stretch;
+    if (target.size)
+        if (const std::optional<QSize> size = target.size(upright.width(), upright.height());
+            size && PictureLimits::CanStretchTo(*size))
+            stretch = size;
+    const QSize from = stretch.value_or(upright);
+    QRect part;
     if (target.crop) {
-        const QRect part = target.crop(upright);
-        if (part.intersects(QRect(QPoint(0, 0), upright)) &&
-            PictureLimits::CanStretchTo(part.size())) {
-            PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName,
-                                             PictureLimits::Reading::Scaled);
-            return {part.size(), false, part};
-        }
+        // The stretch decides by its own size alone, so that the part is that of the picture
+        // a whole decode would have stretched: cropping never changes which picture is shown.
+        const QRect crop = target.crop(from);
+        if (crop.intersects(QRect(QPoint(0, 0), from)) && PictureLimits::CanStretchTo(crop.size()))
+            part = crop;
     }
-    PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName);
-    return {upright, false, {}};
+    if (!stretch && part.isNull()) {
+        PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName);
+        return {upright, false, {}};
+    }
+    PictureLimits::CheckDeclaredSize(stored.width(), stored.height(), fileName,
+                                     PictureLimits::Reading::Scaled);
+    return {from, stretch.has_value(), part};
 }
 
 } // namespace tavolux

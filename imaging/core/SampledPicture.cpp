@@ -37,17 +37,19 @@ SampledPicture::SampledPicture(QSize stored, Orientation orientation, const Gath
     : FOrientation(orientation), FStoredHeight(stored.height())
 {
     const QSize upright = UprightSize(stored, orientation);
+    const QRect whole(QPoint(0, 0), plan.size);
+    const QRect inside = plan.part.isNull() ? whole : plan.part & whole;
     std::vector<int> across;
     std::vector<int> down;
-    if (plan.part.isNull()) {
-        across = StretchSamples(upright.width(), plan.size.width());
-        down = StretchSamples(upright.height(), plan.size.height());
+    if (plan.stretched) {
+        across = StretchSamples(upright.width(), plan.size.width(), inside.left(), inside.width());
+        down = StretchSamples(upright.height(), plan.size.height(), inside.top(), inside.height());
     } else {
-        const QRect inside = plan.part & QRect(QPoint(0, 0), upright);
         across = Run(inside.left(), inside.width());
         down = Run(inside.top(), inside.height());
-        FPart = plan.part.translated(-inside.topLeft());
     }
+    if (!plan.part.isNull())
+        FPart = plan.part.translated(-inside.topLeft());
     // Which upright side each stored side runs along, and whether it runs the other way.
     const bool swapped = SwapsSides(orientation);
     const bool columnsMirrored =
@@ -77,17 +79,29 @@ int SampledPicture::NextRow(int row) const
     return next == FRows.end() ? FStoredHeight : *next;
 }
 
-void SampledPicture::TakeRow(int row, const uchar* pixels)
+template <typename Fill> void SampledPicture::Take(int row, Fill fill)
 {
     const auto [first, last] = std::equal_range(FRows.begin(), FRows.end(), row);
     for (auto j = first; j != last; ++j) {
         uchar* line = FGathered.scanLine(int(j - FRows.begin()));
         if (j == first)
-            SampleRow(pixels, FColumns, FBytesPerPixel, line);
+            fill(line);
         else
             std::memcpy(line, FGathered.constScanLine(int(first - FRows.begin())),
                         std::size_t(FGathered.bytesPerLine()));
     }
+}
+
+void SampledPicture::TakeRow(int row, const uchar* pixels)
+{
+    Take(row, [&](uchar* line) { SampleRow(pixels, FColumns, FBytesPerPixel, line); });
+}
+
+void SampledPicture::TakeSampledRow(int row, const uchar* pixels)
+{
+    Take(row, [&](uchar* line) {
+        std::memcpy(line, pixels, FColumns.size() * std::size_t(FBytesPerPixel));
+    });
 }
 
 void SampledPicture::TakeRowPart(int row, const uchar* pixels, int first, int step)

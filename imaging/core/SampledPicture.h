@@ -12,10 +12,10 @@
 namespace tavolux {
 
 // The pixels of a stored picture that a gathering plan takes (those that the plain stretch of its
-// upright picture to the plan's size samples, or those of the plan's part), gathered while a
-// decoder reads the stored picture row by row, so that the whole picture is never held. The
-// gathered pixels are kept in the stored orientation, and turned upright at the end. With the
-// plan at the upright picture's size it is a whole decode.
+// upright picture to the plan's size samples, or all of them, and of those only the plan's part's),
+// gathered while a decoder reads the stored picture row by row, so that neither the whole picture
+// nor the whole stretch is ever held. The gathered pixels are kept in the stored orientation, and
+// turned upright at the end. With the plan at the upright picture's size it is a whole decode.
 class SampledPicture
 {
 public:
@@ -29,6 +29,11 @@ public:
 
     // Takes stored row row, whose pixels are in the format given, if the stretch samples it.
     void TakeRow(int row, const uchar* pixels);
+    // The stored columns that the plan samples, ascending, one for each gathered column.
+    const std::vector<int>& Columns() const { return FColumns; }
+    // Takes stored row row given as its sampled pixels alone: pixels[i] is stored column
+    // Columns()[i], for a decoder that converts no other pixels.
+    void TakeSampledRow(int row, const uchar* pixels);
     // Takes the part of stored row row that holds columns first, first + step, ... (one pass of
     // an interlaced picture): pixels[k] is column first + k * step.
     void TakeRowPart(int row, const uchar* pixels, int first, int step);
@@ -39,6 +44,9 @@ public:
     QImage Upright() const;
 
 private:
+    // Fills the gathered rows of stored row row: the first through fill, the others as copies.
+    template <typename Fill> void Take(int row, Fill fill);
+
     Orientation FOrientation;
     int FStoredHeight;
     int FBytesPerPixel;

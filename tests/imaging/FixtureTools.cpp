@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <tiffio.h>
+#include <vector>
 
 namespace tavolux::test {
 
@@ -58,6 +60,32 @@ QByteArray ReadFile(const QString& path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
+}
+
+void WriteOneStripBilevelTiff(const QString& path, const QImage& page)
+{
+    TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    ASSERT_NE(tiff, nullptr) << path.toStdString();
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(page.width()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(page.height()));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(page.height()));
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    std::vector<uchar> row(size_t(page.width() + 7) / 8);
+    bool written = true;
+    for (int y = 0; y < page.height() && written; ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(pixels[x]) < 128)
+                row[size_t(x / 8)] |= uchar(0x80 >> (x % 8));
+        written = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
+    }
+    TIFFClose(tiff);
+    ASSERT_TRUE(written) << path.toStdString();
 }
 
 QByteArray Dx10Dds(quint32 format, QSize size, const QByteArray& pixels)

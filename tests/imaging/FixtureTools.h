@@ -28,6 +28,10 @@ std::string TestNameOf(const char* fileName);
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
 
+// A bilevel TIFF of a scanned page's kind, in one LZW strip of every row: white, with black where
+// the picture's red is under 128.
+void WriteOneStripBilevelTiff(const QString& path, const QImage& page);
+
 // A DDS file with the DX10 header, of the given DXGI format, holding `pixels` as they are stored.
 QByteArray Dx10Dds(quint32 format, QSize size, const QByteArray& pixels);
 

@@ -679,6 +679,24 @@ TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
 
 // libtiff admits an ExtraSamples tag that claims one of an RGB file's three samples as alpha; the
 // decoder takes no alpha from beyond the samples that the file holds, in either arrangement.
+// A tile's buffer holds no more than a small picture's data needs: a tile of 8192 x 8192 pixels
+// for a 16 x 16 picture would take 200 MB, though the file holds 16 bytes of it.
+TEST(TiffReader, RefusesATileFarLargerThanItsPictureBeforeTakingMemoryForIt)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("large-tile.tif");
+    WriteFile(path, TiledTiff({16, 16}, {8192, 8192}));
+    const ResourceUse use;
+    try {
+        LoadPicture(path);
+        ADD_FAILURE() << "large-tile.tif was loaded";
+    } catch (const PictureError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Cannot read large-tile.tif: the file is damaged or cut short in its header.");
+    }
+    EXPECT_LT(use.PeakGrowthBytes(), 32 << 20);
+}
+
 TEST(TiffReader, TakesNoAlphaSampleThatTheFileLacks)
 {
     const QTemporaryDir dir;

@@ -288,6 +288,24 @@ TEST(LoadPicture, DrawsAnEnhancedMetafileStraightAtTheTargetSize)
     }
 }
 
+// A long strip's square is drawn alone: the part of the stretched drawing that the crop asks for.
+TEST(LoadPicture, DrawsJustTheCropOfAnEnhancedMetafilesStretch)
+{
+    Fixtures fixtures;
+    const QString path =
+        fixtures.Write("cropped.emf", QuadrantEmf(PictureSize, PictureSize, Colours));
+    const auto stretch = [](int, int) { return std::optional<QSize>(QSize(400, 100)); };
+    const QRect square(150, 0, 100, 100);
+    DecodedPicture whole;
+    DecodedPicture part;
+    ASSERT_NO_THROW(whole = DecodePicture(path, {stretch}));
+    ASSERT_NO_THROW(part = DecodePicture(path, {stretch, false, [&](QSize) { return square; }}));
+    EXPECT_TRUE(part.stretched);
+    EXPECT_TRUE(part.cropped);
+    EXPECT_EQ(part.size, square.size());
+    EXPECT_EQ(part.image, whole.image.copy(square));
+}
+
 TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)
 {
     Fixtures fixtures;

@@ -303,6 +303,37 @@ const TargetCase Cases[] = {
     {"plain.pbm", Small, HandMadeNetpbm('1'), BlackAndWhite},
     {"wide.pbm", {997, 13}, HandMadeNetpbm('4'), BlackAndWhite},
 
+    // Strips, a strip of every row (read a row at a time), tiles, planes, and the orientation tag.
+    {"strips.tif", Small,
+     Converted({"-compress", "LZW", "-define", "tiff:rows-per-strip=5", "tif"})},
+    {"one-strip.tif",
+     {13, 997},
+     Converted({"-compress", "LZW", "-define", "tiff:rows-per-strip=997", "tif"})},
+    {"one-strip-bilevel.tif",
+     {61, 38},
+     Converted({"-monochrome", "-depth", "1", "-compress", "LZW", "-define",
+                "tiff:rows-per-strip=38", "tif"}),
+     BlackAndWhite},
+    {"one-strip-jpeg.tif", Small,
+     Converted(
+         {"-compress", "JPEG", "-colorspace", "YCbCr", "-define", "tiff:rows-per-strip=38", "tif"}),
+     AnyColour, false},
+    {"tiled.tif", {61, 37}, Converted({"-define", "tiff:tile-geometry=16x16", "tif"})},
+    {"tiled-planes.tif",
+     {61, 37},
+     Converted({"-interlace", "Plane", "-define", "tiff:tile-geometry=16x16", "tif"})},
+    {"tiles-larger.tif", {13, 37}, Converted({"-define", "tiff:tile-geometry=256x256", "tif"})},
+    {"planes.tif", Small, Converted({"-interlace", "Plane", "-compress", "Zip", "tif"})},
+    {"one-strip-alpha.tif", Small,
+     Converted({"-alpha", "on", "-define", "tiff:rows-per-strip=38", "tif"})},
+    {"turned-6.tif", Small, Converted({"-orient", "RightTop", "tif"}), AnyColour, true, 6},
+    {"turned-7.tif", Small, Converted({"-orient", "RightBottom", "tif"}), AnyColour, true, 7},
+
+    // Rows of pixels, and rows of 4 x 4 blocks, of which only those sampled are read.
+    {"uncompressed.dds", {61, 37}, Converted({"-define", "dds:compression=none", "dds"})},
+    {"dxt1.dds", {61, 37}, Converted({"-define", "dds:compression=dxt1", "dds"}), AnyColour, false},
+    {"dxt5.dds", Small, Converted({"-define", "dds:compression=dxt5", "dds"}), AnyColour, false},
+
     {"24-bit.bmp", Small, HandMadeBmp({})},
     {"top-down.bmp", Small, HandMadeBmp({.topDown = true})},
     {"odd-24-bit.bmp", {61, 37}, HandMadeBmp({})},
@@ -330,6 +361,7 @@ enum class Gives
 {
     Stretched,
     Cropped,
+    StretchedAndCropped,
     Whole
 };
 
@@ -353,6 +385,14 @@ const Target Targets[] = {
      Gives::Stretched},
     {"one pixel", [](QSize) { return QSize(1, 1); }, {}, Gives::Stretched},
     {"a row", [](QSize s) { return QSize(s.width() + 3, 1); }, {}, Gives::Stretched},
+    // A long strip's square: only the part of the stretch is gathered.
+    {"enlarged, cropped", [](QSize s) { return QSize(3 * s.width() + 1, 2 * s.height()); },
+     [](QSize s) { return QRect(s.width() / 3, s.height() / 4, s.width() / 2, s.height() / 3); },
+     Gives::StretchedAndCropped},
+    {"reduced, cropped past the edges",
+     [](QSize s) { return QSize(s.width() * 3 / 7 + 1, s.height() * 2 / 9 + 1); },
+     [](QSize s) { return QRect(-3, s.height() - 2, s.width() + 4, 6); },
+     Gives::StretchedAndCropped},
     {"cropped",
      {},
      [](QSize s) { return QRect(s.width() / 5, s.height() / 3, s.width() / 2, 7); },
@@ -403,12 +443,13 @@ TEST_P(PictureTargetTest, GivesWhatAWholeDecodeAndTheStretchOrCropGive)
             target.size = [&](int width, int height) { return t.size({width, height}); };
         target.crop = t.crop;
         const DecodedPicture read = DecodePicture(path, target);
-        EXPECT_EQ(read.stretched, t.gives == Gives::Stretched);
-        EXPECT_EQ(read.cropped, t.gives == Gives::Cropped);
-        const QImage expected = t.gives == Gives::Stretched
-                                    ? Stretched(whole.image, *t.size(c.upright))
-                                : t.gives == Gives::Cropped ? Part(whole.image, t.crop(c.upright))
-                                                            : Rgb(whole.image);
+        const bool stretched = t.gives == Gives::Stretched || t.gives == Gives::StretchedAndCropped;
+        const bool cropped = t.gives == Gives::Cropped || t.gives == Gives::StretchedAndCropped;
+        EXPECT_EQ(read.stretched, stretched);
+        EXPECT_EQ(read.cropped, cropped);
+        QImage expected = stretched ? Stretched(whole.image, *t.size(c.upright)) : Rgb(whole.image);
+        if (cropped)
+            expected = Part(expected, t.crop(expected.size()));
         EXPECT_EQ(read.size, expected.size());
         EXPECT_EQ(Rgb(read.image), expected);
     }

@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "tests/imaging/FixtureTools.h"
 #include "tests/imaging/HandMadeFiles.h"
+#include "tests/imaging/ResourceUse.h"
 #include "tests/support/MetafileWriter.h"
 #include "tests/ui/MessageBoxReader.h"
 #include "tests/ui/ModalCloser.h"
@@ -758,13 +759,64 @@ INSTANTIATE_TEST_SUITE_P(
         // Uncompressed bitmaps, whose sampled rows alone are read, from the bottom up.
         StreamCase{"1920x1080.bmp", {1920, 1080}, {}},
         StreamCase{"palette-13x997.bmp", {13, 997}, {"-type", "Palette", "-compress", "none"}},
-        StreamCase{"rgb565-236x140.bmp", {236, 140}, {"-define", "bmp:subtype=RGB565"}}),
+        StreamCase{"rgb565-236x140.bmp", {236, 140}, {"-define", "bmp:subtype=RGB565"}},
+        // A long strip in a palette, whose stretch is 17,920 x 280 and whose square alone is
+        // gathered.
+        StreamCase{"palette-64x1.png", {64, 1}, {"-type", "Palette"}},
+        // TIFF strips, tiles, and a page in one strip, read a row at a time.
+        StreamCase{"strips-640x480.tif",
+                   {640, 480},
+                   {"-compress", "LZW", "-define", "tiff:rows-per-strip=16"}},
+        StreamCase{"tiles-1920x1080.tif", {1920, 1080}, {"-define", "tiff:tile-geometry=64x64"}},
+        StreamCase{"one-strip-bilevel-997x13.tif",
+                   {997, 13},
+                   {"-monochrome", "-depth", "1", "-compress", "LZW", "-define",
+                    "tiff:rows-per-strip=13"}}),
     [](const testing::TestParamInfo<StreamCase>& info) {
         return QString::fromLatin1(info.param.name)
             .replace('.', '_')
             .replace('-', '_')
             .toStdString();
     });
+
+// A long strip and a scanned page in one strip are gathered as their square while they are read:
+// neither their stretch (71,680 x 280) nor the page (7795 x 3122) is ever held whole.
+TEST_F(Form1Test, LoadsALongStripAndAOneStripPageAtTheCostOfTheirSquare)
+{
+    QImage strip(256, 1, QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours << qRgb(i, Scramble(i), 255 - i);
+    strip.setColorTable(colours);
+    for (int x = 0; x < 256; ++x)
+        strip.setPixel(x, 0, uint(x));
+    const QString palette = Folder.filePath("strip.png");
+    ASSERT_TRUE(strip.save(palette));
+    QImage page(7795, 3122, QImage::Format_RGB32);
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            page.setPixel(
+                x, y, Scramble((x * 7 + y * 3) & 255) < 96 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    const QString tiff = Folder.filePath("page.tif");
+    test::WriteOneStripBilevelTiff(tiff, page);
+    ASSERT_FALSE(HasFatalFailure());
+
+    for (const QString& path : {palette, tiff}) {
+        SCOPED_TRACE(path.toStdString());
+        const test::ResourceUse use;
+        Load(path);
+        EXPECT_LT(use.PeakGrowthBytes(), 16 << 20);
+
+        const DecodedPicture whole = DecodePicture(path);
+        const std::optional<QSize> scaled =
+            ScaledPictureSize(whole.size.width(), whole.size.height());
+        ASSERT_TRUE(scaled);
+        TBitmap expected;
+        expected.SetSizeAndDraw(whole.size, whole.image);
+        ASSERT_TRUE(ResizeBitmap(expected, scaled->width(), scaled->height()));
+        EXPECT_EQ(BoardPicture(), Rgb(expected.Image()).copy(SquareCropRect(*scaled)));
+    }
+}
 
 // A camera's picture stored turned or mirrored, with the EXIF orientation that says so.
 // Upright it is 60 x 40 with red, green, blue and yellow quadrants.

@@ -1,7 +1,7 @@
 #include "imaging/formats/dds/DdsPictureDecoder.h"
 
 #include "imaging/core/PictureError.h"
-#include "imaging/core/PictureLimits.h"
+#include "imaging/core/SampledPicture.h"
 #include "imaging/formats/dds/Bc4Block.h"
 #include "imaging/formats/dds/Bc6hBlock.h"
 #include "imaging/formats/dds/Bc7Block.h"
@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace tavolux {
 
@@ -154,50 +155,56 @@ void ReadExactly(QFile& file, QByteArray& buffer, const QString& fileName)
         throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
 }
 
-// One row of blocks at a time: the memory held is the picture's and a row of its blocks.
-QImage DecodeBlocks(QFile& file, const DdsHeader& header, const DdsBlockLayout& layout,
-                    const QString& fileName)
+// Only the rows of blocks that hold a sampled row are read and decoded: the memory held is the
+// gathered pixels' and a row of blocks.
+void DecodeBlocks(QFile& file, const DdsHeader& header, const DdsBlockLayout& layout,
+                  SampledPicture& sampled, const QString& fileName)
 {
-    const QSize size{int(header.width), int(header.height)};
-    const int blocksWide = (size.width() + 3) / 4;
-    const int blocksHigh = (size.height() + 3) / 4;
+    const int width = int(header.width);
+    const int height = sampled.StoredHeight();
+    const int blocksWide = (width + 3) / 4;
     const qsizetype blockBytes =
         layout.codec == DdsBlockCodec::Bc1 || layout.codec == DdsBlockCodec::Bc4 ? 8 : 16;
-    QImage picture = PictureLimits::AllocatePicture(size, QImage::Format_ARGB32, fileName);
     QByteArray row(blocksWide * blockBytes, Qt::Uninitialized);
+    std::vector<QRgb> band(4 * std::size_t(blocksWide) * 4);
+    const std::size_t bandWidth = 4 * std::size_t(blocksWide);
     std::array<QRgb, 16> pixels{};
-    for (int by = 0; by < blocksHigh; ++by) {
+    for (int y = sampled.NextRow(0); y < height;) {
+        const int by = y / 4;
+        if (!file.seek(header.dataOffset + by * row.size()))
+            throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         ReadExactly(file, row, fileName);
         const auto* block = reinterpret_cast<const uchar*>(row.constData());
         for (int bx = 0; bx < blocksWide; ++bx, block += blockBytes) {
             DecodeBlock(layout, std::span(block, std::size_t(blockBytes)), pixels);
             if (layout.premultiplied)
                 std::ranges::transform(pixels, pixels.begin(), Unpremultiplied);
-            for (int y = 0; y < 4 && 4 * by + y < size.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(4 * by + y));
-                for (int x = 0; x < 4 && 4 * bx + x < size.width(); ++x)
-                    line[4 * bx + x] = pixels[size_t(4 * y + x)];
-            }
+            for (int line = 0; line < 4; ++line)
+                std::copy_n(pixels.begin() + 4 * line, 4,
+                            band.begin() + std::ptrdiff_t(line * bandWidth + 4 * bx));
         }
+        for (; y < height && y / 4 == by; y = sampled.NextRow(y + 1))
+            sampled.TakeRow(y, reinterpret_cast<const uchar*>(band.data() + (y % 4) * bandWidth));
     }
-    return picture;
 }
 
-QImage DecodeMasked(QFile& file, const DdsHeader& header, const DdsMaskedLayout& layout,
-                    const QString& fileName)
+// Only the sampled rows are read.
+void DecodeMasked(QFile& file, const DdsHeader& header, const DdsMaskedLayout& layout,
+                  SampledPicture& sampled, const QString& fileName)
 {
-    const QSize size{int(header.width), int(header.height)};
     const DdsUncompressed pixels(layout);
-    QImage picture = PictureLimits::AllocatePicture(
-        size, pixels.HasAlpha() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888, fileName);
-    QByteArray row(qsizetype(size.width()) * layout.bytesPerPixel, Qt::Uninitialized);
-    for (int y = 0; y < size.height(); ++y) {
+    QByteArray row(qsizetype(header.width) * layout.bytesPerPixel, Qt::Uninitialized);
+    std::vector<std::uint8_t> line(4 * std::size_t(header.width));
+    const int height = sampled.StoredHeight();
+    for (int y = sampled.NextRow(0); y < height; y = sampled.NextRow(y + 1)) {
+        if (!file.seek(header.dataOffset + y * row.size()))
+            throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
         ReadExactly(file, row, fileName);
         pixels.ConvertRow(std::span(reinterpret_cast<const std::uint8_t*>(row.constData()),
                                     std::size_t(row.size())),
-                          picture.scanLine(y));
+                          line.data());
+        sampled.TakeRow(y, line.data());
     }
-    return picture;
 }
 
 [[noreturn]] void Refuse(const DdsHeader& header, const QString& fileName)
@@ -219,6 +226,13 @@ QImage DecodeMasked(QFile& file, const DdsHeader& header, const DdsMaskedLayout&
         fileName,
         PictureError::tr("it is a DDS picture in the %1 layout, which this program does not read")
             .arg(QString::fromStdString(unread.name)));
+}
+
+DecodedPicture Gathered(const SampledPicture& sampled, const GatherPlan& gather)
+{
+    QImage picture = sampled.Upright();
+    const QSize size = picture.size();
+    return {std::move(picture), size, gather.stretched, !gather.part.isNull()};
 }
 
 // The header is read and checked whole before the loader sees its size; the pixels are read only
@@ -243,6 +257,7 @@ public:
         // Only the first picture is read; the mipmaps, faces or slices that follow it are not
         // needed.
         header.stored = DeclaredSize(FHeader.width, FHeader.height);
+        header.streams = true;
         const std::optional<std::uint64_t> bytes = DdsPictureBytes(FHeader);
         constexpr std::uint64_t beyondEveryFile = std::numeric_limits<qint64>::max() / 2;
         header.leastFileBytes = qint64(
@@ -250,18 +265,25 @@ public:
         return header;
     }
 
-    DecodedPicture Decode(const DecodePlan&) override
+    DecodedPicture Decode(const DecodePlan& plan) override
     {
         const QString& fileName = FSource.fileName;
         QFile file(FSource.path);
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(FHeader.dataOffset))
+        if (!file.open(QIODevice::ReadOnly))
             throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
-        QImage picture =
-            std::holds_alternative<DdsMaskedLayout>(FHeader.layout)
-                ? DecodeMasked(file, FHeader, std::get<DdsMaskedLayout>(FHeader.layout), fileName)
-                : DecodeBlocks(file, FHeader, std::get<DdsBlockLayout>(FHeader.layout), fileName);
-        const QSize size = picture.size();
-        return {std::move(picture), size};
+        const QSize stored(int(FHeader.width), int(FHeader.height));
+        const GatherPlan& gather = plan.gather;
+        if (const auto* masked = std::get_if<DdsMaskedLayout>(&FHeader.layout)) {
+            SampledPicture sampled(stored, Upright, gather,
+                                   masked->masks.alpha != 0 ? QImage::Format_RGBA8888
+                                                            : QImage::Format_RGBX8888,
+                                   fileName);
+            DecodeMasked(file, FHeader, *masked, sampled, fileName);
+            return Gathered(sampled, gather);
+        }
+        SampledPicture sampled(stored, Upright, gather, QImage::Format_ARGB32, fileName);
+        DecodeBlocks(file, FHeader, std::get<DdsBlockLayout>(FHeader.layout), sampled, fileName);
+        return Gathered(sampled, gather);
     }
 
 private:

@@ -12,7 +12,8 @@ namespace tavolux {
 // header, 8-bit and packed layouts and BC1 to BC7 with BC6H signed or not. The result keeps the
 // file's alpha, straight; sRGB variants keep their stored values; signed data is shown as
 // Direct3D shows it, -1 to 1 as 0 to 255. BC6H's half floats are clamped to 0 to 1 and rounded to
-// 8 bits, alpha opaque. A valid file of a layout that is not read names the layout.
+// 8 bits, alpha opaque. A valid file of a layout that is not read names the layout. The picture
+// is stretched to the target or cut to its crop while it is read, from its sampled rows alone.
 std::unique_ptr<PictureReader> MakeDdsReader();
 
 } // namespace tavolux

@@ -5,6 +5,7 @@
 #include "imaging/core/SampledPicture.h"
 #include "imaging/formats/jpeg/JpegBudget.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -125,20 +126,43 @@ bool StartDecompress(Decompressor& jpeg)
     return true;
 }
 
-// Reads the rows that the stretch samples and skips the others: libjpeg-turbo then spends no
-// colour conversion on them, and whole iMCU rows that hold no sampled row skip their inverse DCT
-// too. line holds a row of the output; it is made by the caller, since a jump out of the library
-// would pass over its destructor here.
+// Has libjpeg-turbo decode only the columns from the first sampled one to the last, and gives
+// the first column that it decodes. The columns are widened by an iMCU on each side, so that the
+// upsampling of the sampled ones sees the same neighbours as in a whole decode.
+JDIMENSION CropToSampledColumns(jpeg_decompress_struct& info, const std::vector<int>& columns)
+{
+    if (columns.empty())
+        return 0;
+    const auto margin = JDIMENSION(info.max_h_samp_factor * DCTSIZE);
+    const auto first = JDIMENSION(columns.front());
+    const JDIMENSION end = std::min(JDIMENSION(columns.back()) + 1 + margin, info.output_width);
+    JDIMENSION offset = first > margin ? first - margin : 0;
+    if (offset == 0 && end == info.output_width)
+        return 0;
+    JDIMENSION width = end - offset;
+    jpeg_crop_scanline(&info, &offset, &width);
+    return offset;
+}
+
+// Reads the rows that the stretch samples, and of them the columns, and skips the others:
+// libjpeg-turbo then spends no colour conversion on them, and whole iMCU rows that hold no sampled
+// row, or columns that hold no sampled column, skip their inverse DCT too. line holds a row of
+// the output; it is made by the caller, since a jump out of the library would pass over its
+// destructor here.
 bool ReadSampledRows(Decompressor& jpeg, SampledPicture& sampled, JSAMPLE* line)
 {
     if (setjmp(jpeg.errors.escape))
         return false;
+    const JDIMENSION first = CropToSampledColumns(jpeg.info, sampled.Columns());
     for (int y = sampled.NextRow(0); y < int(jpeg.info.output_height); y = sampled.NextRow(y + 1)) {
         if (JDIMENSION(y) > jpeg.info.output_scanline)
             jpeg_skip_scanlines(&jpeg.info, JDIMENSION(y) - jpeg.info.output_scanline);
         if (jpeg_read_scanlines(&jpeg.info, &line, 1) != 1)
             break;
-        sampled.TakeRow(y, line);
+        if (first == 0)
+            sampled.TakeRow(y, line);
+        else
+            sampled.TakeRowPart(y, line, int(first), 1);
     }
     jpeg_abort_decompress(&jpeg.info);
     return true;

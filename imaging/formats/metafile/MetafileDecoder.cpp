@@ -203,16 +203,15 @@ public:
         if (size.isEmpty())
             return {QImage(), size};
         const GatherPlan& gather = plan.gather;
-        QImage picture = PictureLimits::AllocatePicture(
-            gather.size, QImage::Format_ARGB32_Premultiplied, fileName);
+        const QSize gathered = gather.GatheredSize();
+        QImage picture =
+            PictureLimits::AllocatePicture(gathered, QImage::Format_ARGB32_Premultiplied, fileName);
         picture.fill(Qt::transparent);
-        // A metafile is drawn, so it is drawn straight at the stretched size, or only the crop's
-        // part of it at its own size.
-        const QRectF drawn = gather.part.isNull()
-                                 ? QRectF(QPointF(0, 0), QSizeF(gather.size))
-                                 : QRectF(QPointF(-gather.part.topLeft()), QSizeF(size));
+        // A metafile is drawn, so it is drawn straight at the stretched size or its own, and of
+        // that only the crop's part.
+        const QRectF drawn(QPointF(-gather.part.topLeft()), QSizeF(gather.size));
         DrawEmf(emf, FHeader, picture, drawn, fileName);
-        return {picture, gather.size, gather.stretched, !gather.part.isNull()};
+        return {picture, gathered, gather.stretched, !gather.part.isNull()};
     }
 
 private:

@@ -4,7 +4,9 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
 #include "imaging/core/PictureSourceFile.h"
+#include "imaging/core/SampledPicture.h"
 #include "imaging/formats/LabColour.h"
+#include "imaging/formats/tiff/TiffRows.h"
 
 #include <QFloat16>
 #include <tiffio.h>
@@ -121,74 +123,10 @@ enum class SampleKind
     FloatingPoint, // 0 to 1 is the range shown; beyond it is clamped, as other high-range pictures
 };
 
-// The samples of one band of rows, for each plane, as libtiff decodes them.
-struct Layout
+// The samples as libtiff decodes them, and what numbers they stand for.
+struct Layout : TiffRowLayout
 {
-    uint32_t width;
-    uint32_t height;
-    int bits;
-    int samples;       // per pixel, extra samples included
-    bool planar;       // one plane per sample
-    tmsize_t rowBytes; // of one plane
     SampleKind kind;
-};
-
-// Reads the rows [top, top + count) of every plane into bands[plane].
-class BandReader
-{
-public:
-    BandReader(TIFF* tiff, const Layout& layout) : FTiff(tiff), FLayout(layout)
-    {
-        FTiled = TIFFIsTiled(tiff);
-        if (FTiled) {
-            TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &FTileWidth);
-            TIFFGetField(tiff, TIFFTAG_TILELENGTH, &FBandRows);
-            FTileBytes = TIFFTileSize64(tiff);
-        } else {
-            FBandRows = std::min(Field<uint32_t>(tiff, TIFFTAG_ROWSPERSTRIP), layout.height);
-        }
-    }
-
-    uint32_t BandRows() const { return FBandRows; }
-    bool Valid() const { return FBandRows > 0 && (!FTiled || (FTileWidth > 0 && FTileBytes > 0)); }
-    // The band and, for tiles, the tile are allocated whole: the larger of the two is what the
-    // loader bounds before they are.
-    qint64 BufferBytes() const
-    {
-        const quint64 band = quint64(FBandRows) * quint64(FLayout.rowBytes);
-        return qint64(std::min<quint64>(std::max(band, FTileBytes), quint64(1) << 62));
-    }
-
-    // Returns false when the data cannot be decoded.
-    bool Read(uint32_t top, int plane, std::vector<uchar>& band)
-    {
-        band.assign(size_t(FBandRows) * size_t(FLayout.rowBytes), 0);
-        if (!FTiled) {
-            const tstrip_t strip = TIFFComputeStrip(FTiff, top, uint16_t(plane));
-            return TIFFReadEncodedStrip(FTiff, strip, band.data(), tmsize_t(band.size())) >= 0;
-        }
-        const tmsize_t tileRowBytes = TIFFTileRowSize(FTiff);
-        std::vector<uchar> tile(static_cast<size_t>(FTileBytes));
-        const int samples = FLayout.planar ? 1 : FLayout.samples;
-        for (uint32_t x = 0; x < FLayout.width; x += FTileWidth) {
-            if (TIFFReadTile(FTiff, tile.data(), x, top, 0, uint16_t(plane)) < 0)
-                return false;
-            const tmsize_t offset = tmsize_t(x) * samples * FLayout.bits / 8;
-            const tmsize_t bytes = std::min(tileRowBytes, FLayout.rowBytes - offset);
-            for (uint32_t row = 0; row < FBandRows; ++row)
-                std::copy_n(tile.data() + row * tileRowBytes, bytes,
-                            band.data() + row * FLayout.rowBytes + offset);
-        }
-        return true;
-    }
-
-private:
-    TIFF* FTiff;
-    Layout FLayout;
-    bool FTiled = false;
-    uint32_t FTileWidth = 0;
-    uint32_t FBandRows = 0;
-    quint64 FTileBytes = 0;
 };
 
 // Sample `index` of a row of `bits`-bit samples, as stored: libtiff gives 16-bit samples in the
@@ -305,49 +243,61 @@ std::vector<QRgb> Palette(TIFF* tiff, int bits)
     return colours;
 }
 
-QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, bool associated,
-                   const QString& fileName)
+// The pixels of the given columns of one row, from each plane's row of samples.
+void ConvertRow(const std::vector<const uchar*>& planes, const Layout& layout,
+                const Colours& colours, bool associated, const std::vector<int>& columns,
+                QRgb* line)
 {
-    BandReader reader(tiff, layout);
     const bool alpha = colours.alphaSample >= 0;
-    QImage picture = PictureLimits::AllocatePicture(
-        QSize(int(layout.width), int(layout.height)),
+    const int used = std::max(colours.channels, colours.alphaSample + 1);
+    std::array<uint32_t, 5> s{};
+    for (const int column : columns) {
+        const auto x = uint32_t(column);
+        for (int i = 0; i < used && i < 5; ++i) {
+            s[size_t(i)] =
+                layout.planar ? ShownSample(planes[size_t(i)], x, layout)
+                              : ShownSample(planes[0],
+                                            size_t(x) * size_t(layout.samples) + size_t(i), layout);
+        }
+        QRgb colour = ColourOf(colours, s);
+        if (alpha) {
+            const int a = To8(s[size_t(colours.alphaSample)], colours.bits);
+            colour = associated ? qRgba(std::min(qRed(colour), a), std::min(qGreen(colour), a),
+                                        std::min(qBlue(colour), a), a)
+                                : qRgba(qRed(colour), qGreen(colour), qBlue(colour), a);
+        }
+        *line++ = colour;
+    }
+}
+
+// Gathers the rows that the plan samples as they are decoded; the others are decoded only as far
+// as the compression needs, and only the sampled pixels are converted.
+QImage ReadSamples(TIFF* tiff, const Layout& layout, const Colours& colours, bool associated,
+                   Orientation orientation, const GatherPlan& plan, const QString& fileName)
+{
+    const bool alpha = colours.alphaSample >= 0;
+    SampledPicture sampled(
+        QSize(int(layout.width), int(layout.height)), orientation, plan,
         !alpha ? QImage::Format_RGB32
                : (associated ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32),
         fileName);
+    TiffRows rows(tiff, layout);
+    if (!sampled.Columns().empty())
+        rows.KeepColumns(uint32_t(sampled.Columns().front()), uint32_t(sampled.Columns().back()));
     const int planes = layout.planar ? layout.samples : 1;
-    std::vector<std::vector<uchar>> bands(static_cast<size_t>(planes));
-    const int used = std::max(colours.channels, colours.alphaSample + 1);
-    for (uint32_t top = 0; top < layout.height; top += reader.BandRows()) {
-        for (int plane = 0; plane < planes; ++plane)
-            if (!reader.Read(top, plane, bands[size_t(plane)]))
+    std::vector<const uchar*> planeRows(static_cast<size_t>(planes));
+    std::vector<QRgb> line(sampled.Columns().size());
+    const int height = sampled.StoredHeight();
+    for (int y = sampled.NextRow(0); y < height; y = sampled.NextRow(y + 1)) {
+        for (int plane = 0; plane < planes; ++plane) {
+            planeRows[size_t(plane)] = rows.Row(uint32_t(y), plane);
+            if (!planeRows[size_t(plane)])
                 throw PictureError::Damaged(fileName, PictureError::tr("in its picture data"));
-        const uint32_t rows = std::min(reader.BandRows(), layout.height - top);
-        for (uint32_t row = 0; row < rows; ++row) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(int(top + row)));
-            const size_t rowOffset = size_t(row) * size_t(layout.rowBytes);
-            std::array<uint32_t, 5> s{};
-            for (uint32_t x = 0; x < layout.width; ++x) {
-                for (int i = 0; i < used && i < 5; ++i) {
-                    s[size_t(i)] =
-                        layout.planar
-                            ? ShownSample(bands[size_t(i)].data() + rowOffset, x, layout)
-                            : ShownSample(bands[0].data() + rowOffset,
-                                          size_t(x) * size_t(layout.samples) + size_t(i), layout);
-                }
-                QRgb colour = ColourOf(colours, s);
-                if (alpha) {
-                    const int a = To8(s[size_t(colours.alphaSample)], colours.bits);
-                    colour = associated
-                                 ? qRgba(std::min(qRed(colour), a), std::min(qGreen(colour), a),
-                                         std::min(qBlue(colour), a), a)
-                                 : qRgba(qRed(colour), qGreen(colour), qBlue(colour), a);
-                }
-                line[x] = colour;
-            }
         }
+        ConvertRow(planeRows, layout, colours, associated, sampled.Columns(), line.data());
+        sampled.TakeSampledRow(y, reinterpret_cast<const uchar*>(line.data()));
     }
-    return picture;
+    return sampled.Upright();
 }
 
 // libtiff's own RGBA reader, for the photometric kinds that are not converted here (YCbCr
@@ -509,21 +459,29 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
     }
     FAssociated = hasAlpha && extras[0] == EXTRASAMPLE_ASSOCALPHA;
     FColours = std::move(colours);
-    const BandReader bands(tiff, layout);
-    if (!bands.Valid())
+    const TiffRows rows(tiff, layout);
+    if (!rows.Valid())
         throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
-    header.bufferBytes = bands.BufferBytes();
+    header.streams = true;
+    header.bufferBytes = rows.BufferBytes();
+    header.dataBytes =
+        qint64(layout.rowBytes) * layout.height * (layout.planar ? layout.samples : 1);
     return header;
 }
 
-DecodedPicture TiffReader::Decode(const DecodePlan&)
+DecodedPicture TiffReader::Decode(const DecodePlan& plan)
 {
-    QImage picture = FThroughRgba
-                         ? ReadThroughRgba(FTiff.get(), FLayout, FFileName)
-                         : ReadSamples(FTiff.get(), FLayout, FColours, FAssociated, FFileName);
-    picture = TurnUpright(std::move(picture), FOrientation);
+    if (FThroughRgba) {
+        QImage picture =
+            TurnUpright(ReadThroughRgba(FTiff.get(), FLayout, FFileName), FOrientation);
+        const QSize size = picture.size();
+        return {std::move(picture), size};
+    }
+    const GatherPlan& gather = plan.gather;
+    QImage picture =
+        ReadSamples(FTiff.get(), FLayout, FColours, FAssociated, FOrientation, gather, FFileName);
     const QSize size = picture.size();
-    return {std::move(picture), size};
+    return {std::move(picture), size, gather.stretched, !gather.part.isNull()};
 }
 
 } // namespace
