@@ -8,6 +8,9 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace tavolux::test {
 namespace {
@@ -18,6 +21,27 @@ constexpr quint32 SrcAnd = 0x008800C6;
 constexpr quint32 SrcInvert = 0x00660046;
 constexpr quint32 NotSrcCopy = 0x00330008;
 constexpr quint32 MergeCopy = 0x00C000CA;
+
+// What draws the bitmaps: the program's own rebuild on Linux, GDI on Windows, and in the Windows
+// build's tests Wine's GDI, which stands in for Windows' own. Each expectation here holds for all
+// of them unless a case says why it cannot.
+enum class Drawer
+{
+    Rebuild,
+    WindowsGdi,
+    WineGdi,
+};
+
+Drawer DrawnBy()
+{
+#ifdef Q_OS_WIN
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    return system && GetProcAddress(system, "wine_get_version") ? Drawer::WineGdi
+                                                                : Drawer::WindowsGdi;
+#else
+    return Drawer::Rebuild;
+#endif
+}
 
 const QSize Frame(100, 80);
 const QRect Destination(20, 10, 40, 40);
@@ -298,7 +322,8 @@ TEST(EmfBitmaps, ReadsEveryLayoutOfPixels)
     const Case cases[] = {
         {"1 bit", PaletteDib(size, 1, {r, b}, [](int x, int) { return x % 2; }),
          [=](int x, int) { return x % 2 ? b : r; }},
-        {"2 bits", PaletteDib(size, 2, palette, index), ofIndex},
+        // Only Windows CE has bitmaps of 2 bits a pixel: the desktop's GDI leaves them undrawn.
+        {"2 bits", PaletteDib(size, 2, palette, index), [=](int, int) { return y; }},
         {"4 bits", PaletteDib(size, 4, palette, index), ofIndex},
         {"8 bits", PaletteDib(size, 8, palette, index), ofIndex},
         {"16-bit fields 5-6-5", BitFieldsDib(mixed, 16, {0xF800, 0x07E0, 0x001F}),
@@ -338,9 +363,12 @@ TEST(EmfBitmaps, ReadsEveryLayoutOfPixels)
     }
 }
 
-// JPEG and PNG payloads are read by the program's own readers.
+// JPEG and PNG payloads are read by the program's own readers. GDI hands them on only to a
+// printer that takes them, and draws nothing of them into a bitmap; the rebuild shows them as such
+// a printer prints them.
 TEST(EmfBitmaps, ReadsJpegAndPngPayloads)
 {
+    const bool drawn = DrawnBy() == Drawer::Rebuild;
     const QImage halves = Pixels({16, 16}, [](int x, int) { return x < 8 ? Qt::red : Qt::blue; });
     for (const char* format : {"JPG", "PNG"}) {
         QByteArray payload;
@@ -352,13 +380,19 @@ TEST(EmfBitmaps, ReadsJpegAndPngPayloads)
             BitmapEmf(Frame, Qt::white,
                       {BitmapRecord({EmrStretchDiBits, Destination, SrcCopy,
                                      EncodedDib(halves.size(), 0, compression, {}, payload)})}));
-        EXPECT_TRUE(Near(Qt::red, picture.pixelColor(Destination.left() + 5, 30))) << format;
-        EXPECT_TRUE(Near(Qt::blue, picture.pixelColor(Destination.right() - 5, 30))) << format;
+        EXPECT_TRUE(
+            Near(drawn ? Qt::red : Qt::white, picture.pixelColor(Destination.left() + 5, 30)))
+            << format;
+        EXPECT_TRUE(
+            Near(drawn ? Qt::blue : Qt::white, picture.pixelColor(Destination.right() - 5, 30)))
+            << format;
     }
 }
 
 // A record whose numbers do not fit it is left undrawn, and nothing of the bytes after it is
-// taken for its bitmap; the file's other bitmaps are drawn.
+// taken for its bitmap; the file's other bitmaps are drawn. Windows' GDI checks a record's parts
+// against its size; Wine's takes the numbers as they stand and draws what lies past the record, so
+// under Wine only the file's good bitmap is checked.
 TEST(EmfBitmaps, LeavesOutRecordsWhoseSizesLie)
 {
     const QByteArray good = BitmapRecord({EmrStretchDiBits,
@@ -400,7 +434,9 @@ TEST(EmfBitmaps, LeavesOutRecordsWhoseSizesLie)
     for (const Case& c : cases) {
         const QImage picture = Load(BitmapEmf(Frame, Qt::white, {good, c.records}));
         EXPECT_TRUE(Near(Qt::blue, picture.pixelColor(20, 20))) << c.name;
-        EXPECT_TRUE(Near(Qt::white, picture.pixelColor(60, 20))) << c.name;
+        if (DrawnBy() != Drawer::WineGdi) {
+            EXPECT_TRUE(Near(Qt::white, picture.pixelColor(60, 20))) << c.name;
+        }
     }
 }
 

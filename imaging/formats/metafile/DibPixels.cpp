@@ -119,8 +119,7 @@ bool ReadHeader(QByteArrayView info, Header& header)
 
     switch (header.compression) {
     case Uncompressed:
-        return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-               bits == 32;
+        return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     case Rle8:
         return bits == 8 && header.height > 0;
     case Rle4:

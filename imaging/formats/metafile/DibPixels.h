@@ -24,10 +24,11 @@ enum class DibAlpha
     Ignored,
 };
 
-// The bitmap's pixels, upright, as ARGB32: 1, 2, 4, 8, 16, 24 or 32 bits a pixel, with a colour
-// table or bit fields, RLE4 and RLE8 (pixels that the runs skip are transparent, as they leave
-// what is drawn below), and JPEG or PNG payloads read by the program's own readers. All other
-// pixels are opaque unless their alpha is kept.
+// The bitmap's pixels, upright, as ARGB32: 1, 4, 8, 16, 24 or 32 bits a pixel, with a colour table
+// or bit fields, RLE4 and RLE8 (pixels that the runs skip are transparent, as they leave what is
+// drawn below), and JPEG or PNG payloads read by the program's own readers. All other pixels are
+// opaque unless their alpha is kept. 2 bits a pixel is a layout of Windows CE's alone, which the
+// desktop's GDI does not draw.
 //
 // A null image for a bitmap that does not fit its parts or is of no layout a bitmap can have: the
 // record is then left undrawn. Throws PictureError naming fileName when the bitmap declares more
