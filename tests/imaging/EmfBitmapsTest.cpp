@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -437,6 +438,112 @@ TEST(EmfBitmaps, LeavesOutRecordsWhoseSizesLie)
         if (DrawnBy() != Drawer::WineGdi) {
             EXPECT_TRUE(Near(Qt::white, picture.pixelColor(60, 20))) << c.name;
         }
+    }
+}
+
+// SETDIBITSTODEVICE may carry a band of a bitmap's rows, counted from its bottom row however the
+// rows are stored: a file draws a large bitmap band by band, and the rows of no band keep what is
+// below.
+TEST(EmfBitmaps, SetDiBitsToDeviceDrawsTheBandsItCarries)
+{
+    const QColor y = Qt::yellow, r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white;
+    const QList<QColor> rows{r, g, b, w}; // top to bottom
+    const QImage bitmap = Pixels({4, 4}, [&](int, int row) { return rows[row]; });
+    const Dib bottomUp = UncompressedDib(bitmap, 24);
+    const Dib topDown = TopDown(bottomUp, 4);
+    const QRect at(30, 20, 4, 4);
+    const auto band = [&](const Dib& dib, int first, int count) {
+        const qsizetype stride = dib.bits.size() / 4;
+        BitmapDraw draw{EmrSetDiBitsToDevice, at, 0,
+                        Dib{dib.info, dib.bits.mid(first * stride, count * stride)}};
+        draw.firstScan = first;
+        draw.scans = count;
+        return BitmapRecord(draw);
+    };
+    struct Case
+    {
+        const char* name;
+        QList<QByteArray> records;
+        QList<QColor> expected; // top to bottom
+    };
+    const Case cases[] = {
+        {"two bands", {band(bottomUp, 0, 2), band(bottomUp, 2, 2)}, {r, g, b, w}},
+        {"the lower band", {band(bottomUp, 0, 2)}, {y, y, b, w}},
+        {"one row from the top", {band(bottomUp, 3, 1)}, {r, y, y, y}},
+        // Its first two rows stored, red and green, are the band of the lowest two rows.
+        {"top-down, the lower band", {band(topDown, 0, 2)}, {y, y, r, g}},
+    };
+    for (const Case& c : cases) {
+        const QImage picture = Load(BitmapEmf(Frame, y, c.records));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(Near(c.expected[row], picture.pixelColor(at.left() + 1, at.top() + row)))
+                << c.name << ", row " << row;
+    }
+}
+
+// A bitmap drawn with DIB_PAL_COLORS has a colour table of indices into the logical palette
+// selected where it is drawn: the default palette of GDI's 20 static colours, or one that the
+// file creates and selects.
+TEST(EmfBitmaps, PaletteIndicesTakeTheSelectedPalettesColours)
+{
+    const QColor r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white, c = Qt::cyan,
+                 m = Qt::magenta, k = Qt::black;
+    // The default palette's entries in their order, and the pixels' indices into them.
+    QList<quint16> everyStaticColour(20);
+    std::iota(everyStaticColour.begin(), everyStaticColour.end(), 0);
+    const QList<int> staticPixels{13, 14, 16, 19};
+    const QList<int> inOrder{0, 1, 2, 3};
+    const QByteArray ownPalette = SelectedPaletteRecords(1, {c, m, r, k});
+    const QByteArray defaultPalette = QByteArray::fromHex("300000000c0000000f000080");
+    struct Case
+    {
+        const char* name;
+        QByteArray before;
+        quint32 type;
+        QList<quint16> table;
+        QList<int> pixels;
+        QList<QColor> expected;
+        QList<QColor> underWine = {}; // when it differs
+    };
+    const Case cases[] = {
+        {"default palette", {}, EmrStretchDiBits, everyStaticColour, staticPixels, {r, g, b, w}},
+        {"default palette, BITBLT", {}, EmrBitBlt, everyStaticColour, staticPixels, {r, g, b, w}},
+        {"the file's palette", ownPalette, EmrStretchDiBits, {2, 0, 3, 1}, inOrder, {r, c, k, m}},
+        {"the file's palette, SETDIBITSTODEVICE",
+         ownPalette,
+         EmrSetDiBitsToDevice,
+         {2, 0, 3, 1},
+         inOrder,
+         {r, c, k, m}},
+        {"the default palette again",
+         ownPalette + defaultPalette,
+         EmrStretchDiBits,
+         everyStaticColour,
+         staticPixels,
+         {r, g, b, w}},
+        // Wine's GDI reads no more of the palette than the table is long, and wraps the indices
+        // around that.
+        {"a short table",
+         {},
+         EmrStretchDiBits,
+         {13, 14, 16, 19},
+         inOrder,
+         {r, g, b, w},
+         {QColor(128, 0, 0), QColor(0, 128, 0), k, QColor(128, 128, 0)}},
+    };
+    const QRect at(30, 20, 4, 1);
+    for (const Case& test : cases) {
+        BitmapDraw draw{
+            test.type, at, SrcCopy,
+            PaletteIndexDib(at.size(), 8, test.table, [&](int x, int) { return test.pixels[x]; })};
+        draw.usage = 1;
+        const QList<QColor>& expected = DrawnBy() == Drawer::WineGdi && !test.underWine.isEmpty()
+                                            ? test.underWine
+                                            : test.expected;
+        const QImage picture = Load(BitmapEmf(Frame, Qt::gray, {test.before + BitmapRecord(draw)}));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_TRUE(Near(expected[x], picture.pixelColor(at.left() + x, at.top())))
+                << test.name << ", pixel " << x;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
 #include "imaging/formats/metafile/DibPixels.h"
+#include "imaging/formats/metafile/EmfSelectedPalette.h"
 #include "platform/PlainStretch.h"
 
 #include <QRect>
@@ -37,6 +38,7 @@ enum EmfRecord : quint32
 };
 
 constexpr quint32 SrcCopy = 0x00CC0020;
+constexpr quint32 DibPalColours = 1;
 constexpr quint32 White = 0xFFFFFF;
 constexpr qsizetype MarkerRecordBytes = 80 + 40 + 4;
 
@@ -99,22 +101,23 @@ struct Layout
     qsizetype bitmap;          // offBmi, cbBmi, offBits, cbBits
     qsizetype destinationSize; // cx, cy when not right after x, y
     bool dibOrigin;            // the source rectangle counts from a bottom-up DIB's bottom row
+    qsizetype usage;           // DIB_RGB_COLORS or DIB_PAL_COLORS
 };
 
 std::optional<Layout> LayoutOf(quint32 type)
 {
     switch (type) {
     case EmrBitBlt:
-        return Layout{100, 24, false, 44, 0, 40, 84, 32, false};
+        return Layout{100, 24, false, 44, 0, 40, 84, 32, false, 80};
     case EmrStretchBlt:
     case EmrAlphaBlend:
-        return Layout{108, 24, false, 44, 100, 40, 84, 32, false};
+        return Layout{108, 24, false, 44, 100, 40, 84, 32, false, 80};
     case EmrMaskBlt:
-        return Layout{128, 24, false, 44, 0, 40, 84, 32, false};
+        return Layout{128, 24, false, 44, 0, 40, 84, 32, false, 80};
     case EmrSetDiBitsToDevice:
-        return Layout{76, 24, true, 32, 40, 0, 48, 0, true};
+        return Layout{76, 24, true, 32, 40, 0, 48, 0, true, 64};
     case EmrStretchDiBits:
-        return Layout{80, 24, false, 32, 40, 68, 48, 72, true};
+        return Layout{80, 24, false, 32, 40, 68, 48, 72, true, 64};
     default:
         return std::nullopt;
     }
@@ -146,8 +149,8 @@ enum class Kind
     Drawn,
 };
 
-Kind ReadBlit(const RecordView& record, quint32 type, qint64& pixelsLeft, Blit& blit,
-              const QString& fileName)
+Kind ReadBlit(const RecordView& record, quint32 type, const EmfSelectedPalette& palette,
+              qint64& pixelsLeft, Blit& blit, const QString& fileName)
 {
     const std::optional<Layout> layout = LayoutOf(type);
     if (!layout)
@@ -186,8 +189,15 @@ Kind ReadBlit(const RecordView& record, quint32 type, qint64& pixelsLeft, Blit& 
     if (type == EmrMaskBlt)
         blit.background = quint8(record.U32(layout->operation) >> 24);
 
-    const QImage bitmap = DecodeDib({*info, *bits}, blit.blend ? DibAlpha::Kept : DibAlpha::Ignored,
-                                    pixelsLeft, fileName);
+    const auto coloursAt = [&](qsizetype usageAt) {
+        return record.U32(usageAt) == DibPalColours ? &palette.Colours() : nullptr;
+    };
+    DibParts dib{*info, *bits, coloursAt(layout->usage)};
+    // iStartScan and cScans: the rows that the record carries.
+    if (type == EmrSetDiBitsToDevice)
+        dib.band = DibBand{record.U32(68), record.U32(72)};
+    const QImage bitmap =
+        DecodeDib(dib, blit.blend ? DibAlpha::Kept : DibAlpha::Ignored, pixelsLeft, fileName);
     if (bitmap.isNull())
         return Kind::Broken;
     pixelsLeft -= qint64(bitmap.width()) * bitmap.height();
@@ -202,8 +212,8 @@ Kind ReadBlit(const RecordView& record, quint32 type, qint64& pixelsLeft, Blit& 
         const auto maskInfo = record.Part(112, 116);
         const auto maskBits = record.Part(120, 124);
         if (maskInfo && maskBits && !maskInfo->isEmpty()) {
-            const QImage mask =
-                DecodeDib({*maskInfo, *maskBits}, DibAlpha::Ignored, pixelsLeft, fileName);
+            const QImage mask = DecodeDib({*maskInfo, *maskBits, coloursAt(108)}, DibAlpha::Ignored,
+                                          pixelsLeft, fileName);
             if (!mask.isNull())
                 blit.mask = Crop(mask, record.I32(100), record.I32(104), sourceWidth, sourceHeight,
                                  false, pixelsLeft, fileName)
@@ -419,6 +429,7 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
     EmfBitmaps bitmaps;
     qint64 pixelsLeft = PictureLimits::MaxMetafileBitmapPixels;
     BrushColours brushes;
+    EmfSelectedPalette palette;
     std::vector<Blit> group;
     std::vector<quint32> patterns;
     const auto close = [&] {
@@ -438,11 +449,12 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
             throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
         start += record.size;
         Blit blit;
-        switch (ReadBlit(record, type, pixelsLeft, blit, fileName)) {
+        switch (ReadBlit(record, type, palette, pixelsLeft, blit, fileName)) {
         case Kind::NotABitmap:
             if (!KeepsGroupOpen(type))
                 close();
             brushes.See(record, type);
+            palette.See(type, QByteArrayView(emf.constData() + record.start, record.size));
             bitmaps.emf.append(emf.constData() + record.start, record.size);
             ++records;
             break;
