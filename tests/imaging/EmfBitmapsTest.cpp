@@ -229,7 +229,10 @@ TEST(EmfBitmaps, AlphaBlendMixesByBothAlphas)
 }
 
 // Raster operations on a solid bitmap over a solid background, where GDI's result does not
-// depend on anything else.
+// depend on anything else. Over nothing, an operation that mixes the bitmap with what is below has
+// no one result: the rebuild shows it as over white paper, while on Windows the picture is drawn
+// over black and over white, and a pixel whose two results differ by all of white is transparent,
+// one whose results do not differ so shows its colour over black.
 TEST(EmfBitmaps, RasterOperationsComposeSourceBrushAndBackground)
 {
     struct Case
@@ -240,6 +243,7 @@ TEST(EmfBitmaps, RasterOperationsComposeSourceBrushAndBackground)
         QColor background;
         QColor expected;
         QColor brush = {};
+        QColor byGdi = {}; // when it differs
     };
     const Case cases[] = {
         {"SRCCOPY", SrcCopy, Qt::red, Qt::yellow, Qt::red},
@@ -252,13 +256,30 @@ TEST(EmfBitmaps, RasterOperationsComposeSourceBrushAndBackground)
         {"SRCINVERT over white", SrcInvert, Qt::cyan, Qt::white, Qt::red},
         {"MERGECOPY", MergeCopy, Qt::magenta, Qt::green, Qt::red, Qt::yellow},
         {"MERGECOPY of black", MergeCopy, Qt::black, Qt::green, Qt::black, Qt::yellow},
+        {"SRCINVERT over nothing",
+         SrcInvert,
+         Qt::cyan,
+         Qt::transparent,
+         Qt::red,
+         {},
+         Qt::transparent},
+        {"SRCPAINT over nothing",
+         SrcPaint,
+         Qt::red,
+         Qt::transparent,
+         Qt::white,
+         {},
+         Qt::transparent},
+        {"DSTINVERT over nothing", 0x00550009, Qt::red, Qt::transparent, Qt::black, {}, Qt::white},
     };
     for (const Case& c : cases) {
+        const QColor& expected =
+            DrawnBy() != Drawer::Rebuild && c.byGdi.isValid() ? c.byGdi : c.expected;
         const QImage picture = Load(
             BitmapEmf(Frame, c.background,
                       {BitmapRecord({EmrStretchDiBits, Destination, c.operation,
                                      UncompressedDib(Solid({4, 4}, c.source), 24), c.brush})}));
-        EXPECT_TRUE(Near(c.expected, picture.pixelColor(Destination.center()))) << c.name;
+        EXPECT_TRUE(Near(expected, picture.pixelColor(Destination.center()))) << c.name;
         EXPECT_TRUE(Near(c.background, picture.pixelColor(Destination.left() - 2, 30))) << c.name;
     }
 }
