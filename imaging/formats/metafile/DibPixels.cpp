@@ -282,7 +282,7 @@ PictureError BitmapsTooLarge(qint64 width, qint64 height, const QString& fileNam
                       .arg(PictureLimits::MaxMetafileBitmapPixels / 1'000'000));
 }
 
-QImage DecodeDib(DibParts dib, DibAlpha alpha, qint64 pixelsLeft, const QString& fileName)
+QImage DecodeDib(DibParts dib, DibAlpha alpha, DecodeBudget& budget, const QString& fileName)
 {
     Header header;
     if (!ReadHeader(dib.info, dib.selectedPalette, header) || header.width <= 0 ||
@@ -303,7 +303,9 @@ QImage DecodeDib(DibParts dib, DibAlpha alpha, qint64 pixelsLeft, const QString&
     // too large.
     if (rows && (header.width * header.bitsPerPixel + 31) / 32 * 4 > dib.bits.size() / band.count)
         return {};
-    if (header.width > pixelsLeft / height)
+    // A payload's own size is held to what was left before its declared size is charged.
+    const qint64 pixelsLeft = budget.Left(DecodeBudget::Work::MetafileBitmapPixels);
+    if (!budget.Charge(DecodeBudget::Work::MetafileBitmapPixels, header.width * height))
         throw BitmapsTooLarge(header.width, height, fileName);
     if (header.compression == Jpeg || header.compression == Png)
         return ReadPayload(header, dib.bits, alpha, pixelsLeft, fileName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/core/DecodeBudget.h"
 #include "imaging/core/PictureError.h"
 
 #include <QByteArrayView>
@@ -47,10 +48,10 @@ enum class DibAlpha
 // of Windows CE's alone, which the desktop's GDI does not draw.
 //
 // A null image for a bitmap that does not fit its parts or is of no layout a bitmap can have: the
-// record is then left undrawn. Throws PictureError naming fileName when the bitmap declares more
-// pixels than pixelsLeft of the metafile's budget (PictureLimits::MaxMetafileBitmapPixels),
-// before anything is allocated for it.
-QImage DecodeDib(DibParts dib, DibAlpha alpha, qint64 pixelsLeft, const QString& fileName);
+// record is then left undrawn. The bitmap's declared pixels are charged to the decode's budget of
+// metafile bitmap pixels; throws PictureError naming fileName when they are over it, before
+// anything is allocated for them.
+QImage DecodeDib(DibParts dib, DibAlpha alpha, DecodeBudget& budget, const QString& fileName);
 
 // The error for a bitmap of width x height pixels that is over the metafile's budget.
 PictureError BitmapsTooLarge(qint64 width, qint64 height, const QString& fileName);

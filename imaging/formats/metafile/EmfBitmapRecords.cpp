@@ -126,7 +126,7 @@ std::optional<Layout> LayoutOf(quint32 type)
 // The record's source rectangle of a decoded bitmap, at the source's resolution. Parts outside
 // the bitmap are transparent.
 std::optional<QImage> Crop(const QImage& bitmap, qint64 x, qint64 y, qint64 width, qint64 height,
-                           bool fromBottom, qint64& pixelsLeft, const QString& fileName)
+                           bool fromBottom, DecodeBudget& budget, const QString& fileName)
 {
     if (width == 0 || height == 0 || qAbs(x) > INT_MAX / 2 || qAbs(y) > INT_MAX / 2)
         return std::nullopt;
@@ -136,9 +136,8 @@ std::optional<QImage> Crop(const QImage& bitmap, qint64 x, qint64 y, qint64 widt
     if (x == 0 && top == 0 && width == bitmap.width() && height == bitmap.height())
         return bitmap;
     // A part is a copy of its own, charged as a bitmap.
-    if (width > pixelsLeft / height)
+    if (!budget.Charge(DecodeBudget::Work::MetafileBitmapPixels, width * height))
         throw BitmapsTooLarge(width, height, fileName);
-    pixelsLeft -= width * height;
     return bitmap.copy(QRect(int(x), int(top), int(width), int(height)));
 }
 
@@ -150,7 +149,7 @@ enum class Kind
 };
 
 Kind ReadBlit(const RecordView& record, quint32 type, const EmfSelectedPalette& palette,
-              qint64& pixelsLeft, Blit& blit, const QString& fileName)
+              DecodeBudget& budget, Blit& blit, const QString& fileName)
 {
     const std::optional<Layout> layout = LayoutOf(type);
     if (!layout)
@@ -197,13 +196,12 @@ Kind ReadBlit(const RecordView& record, quint32 type, const EmfSelectedPalette& 
     if (type == EmrSetDiBitsToDevice)
         dib.band = DibBand{record.U32(68), record.U32(72)};
     const QImage bitmap =
-        DecodeDib(dib, blit.blend ? DibAlpha::Kept : DibAlpha::Ignored, pixelsLeft, fileName);
+        DecodeDib(dib, blit.blend ? DibAlpha::Kept : DibAlpha::Ignored, budget, fileName);
     if (bitmap.isNull())
         return Kind::Broken;
-    pixelsLeft -= qint64(bitmap.width()) * bitmap.height();
     const bool fromBottom = layout->dibOrigin && StoredBottomUp(*info);
     const auto source = Crop(bitmap, record.I32(layout->source), record.I32(layout->source + 4),
-                             sourceWidth, sourceHeight, fromBottom, pixelsLeft, fileName);
+                             sourceWidth, sourceHeight, fromBottom, budget, fileName);
     if (!source)
         return Kind::Broken;
     blit.source = *source;
@@ -213,10 +211,10 @@ Kind ReadBlit(const RecordView& record, quint32 type, const EmfSelectedPalette& 
         const auto maskBits = record.Part(120, 124);
         if (maskInfo && maskBits && !maskInfo->isEmpty()) {
             const QImage mask = DecodeDib({*maskInfo, *maskBits, coloursAt(108)}, DibAlpha::Ignored,
-                                          pixelsLeft, fileName);
+                                          budget, fileName);
             if (!mask.isNull())
                 blit.mask = Crop(mask, record.I32(100), record.I32(104), sourceWidth, sourceHeight,
-                                 false, pixelsLeft, fileName)
+                                 false, budget, fileName)
                                 .value_or(QImage());
         }
         // Without a mask, MASKBLT draws as BITBLT does.
@@ -424,10 +422,9 @@ qsizetype BitmapOfMarker(QRgb colour)
     return qsizetype(colour & White) - 1;
 }
 
-EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
+EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, DecodeBudget& budget)
 {
     EmfBitmaps bitmaps;
-    qint64 pixelsLeft = PictureLimits::MaxMetafileBitmapPixels;
     BrushColours brushes;
     EmfSelectedPalette palette;
     std::vector<Blit> group;
@@ -449,7 +446,7 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
             throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
         start += record.size;
         Blit blit;
-        switch (ReadBlit(record, type, palette, pixelsLeft, blit, fileName)) {
+        switch (ReadBlit(record, type, palette, budget, blit, fileName)) {
         case Kind::NotABitmap:
             if (!KeepsGroupOpen(type))
                 close();
@@ -469,10 +466,9 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
                 // It is composed at the size of the group's first bitmap.
                 const QSize size = group.front().source.size();
                 const qint64 pixels = qint64(size.width()) * size.height();
-                if (blit.source.size() != size && pixels > pixelsLeft)
+                if (blit.source.size() != size &&
+                    !budget.Charge(DecodeBudget::Work::MetafileBitmapPixels, pixels))
                     throw BitmapsTooLarge(size.width(), size.height(), fileName);
-                if (blit.source.size() != size)
-                    pixelsLeft -= pixels;
             } else {
                 close();
                 bitmaps.pictures.push_back(QImage());

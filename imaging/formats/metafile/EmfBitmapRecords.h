@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/core/DecodeBudget.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -27,10 +29,11 @@ struct EmfBitmaps
     QList<QImage> pictures; // ARGB32, indexed by marker
 };
 
-// Throws PictureError naming fileName when the bitmaps together are larger than
-// PictureLimits::MaxMetafileBitmapPixels, or for a record that does not fit the file. A bitmap
-// record whose parts do not fit the record is left out of the copy and undrawn.
-EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName);
+// The pixels of the bitmaps as they are decoded, cut and composed are charged to the decode's
+// budget of metafile bitmap pixels. Throws PictureError naming fileName when they are over it, or
+// for a record that does not fit the file. A bitmap record whose parts do not fit the record is
+// left out of the copy and undrawn.
+EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, DecodeBudget& budget);
 
 // The colour of the one-pixel stand-in for pictures[index], and back; -1 for none.
 QRgb BitmapMarker(qsizetype index);

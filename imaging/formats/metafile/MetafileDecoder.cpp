@@ -208,7 +208,7 @@ public:
         const QRectF drawn = gather.part.isNull()
                                  ? QRectF(QPointF(0, 0), QSizeF(gather.size))
                                  : QRectF(QPointF(-gather.part.topLeft()), QSizeF(size));
-        DrawEmf(emf, FHeader, picture, drawn, fileName);
+        DrawEmf(emf, FHeader, picture, drawn, fileName, plan.budget);
         return {picture, gather.size, gather.stretched, !gather.part.isNull()};
     }
 
