@@ -502,6 +502,48 @@ TEST(EmfBitmaps, SetDiBitsToDeviceDrawsTheBandsItCarries)
     }
 }
 
+// The source rectangle of STRETCHDIBITS and SETDIBITSTODEVICE counts its rows from the bitmap's
+// bottom row, as GDI counts them for a bitmap stored top-down too.
+TEST(EmfBitmaps, SourceRectanglesCountRowsFromTheBottom)
+{
+    const QColor y = Qt::yellow, r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white;
+    const QList<QColor> rows{r, g, b, w}; // top to bottom
+    const Dib bottomUp =
+        UncompressedDib(Pixels({4, 4}, [&](int, int row) { return rows[row]; }), 24);
+    const Dib topDown = TopDown(bottomUp, 4);
+    const QRect lower(0, 0, 4, 2);
+    const QRect upper(0, 2, 4, 2);
+    struct Case
+    {
+        const char* name;
+        quint32 type;
+        Dib dib;
+        QRect source;
+        QList<QColor> expected; // top to bottom
+    };
+    // STRETCHDIBITS stretches the two rows over four; SETDIBITSTODEVICE draws them one to one.
+    const Case cases[] = {
+        {"STRETCHDIBITS, the lower rows", EmrStretchDiBits, bottomUp, lower, {b, b, w, w}},
+        {"STRETCHDIBITS, top-down, the lower rows", EmrStretchDiBits, topDown, lower, {b, b, w, w}},
+        {"STRETCHDIBITS, top-down, the upper rows", EmrStretchDiBits, topDown, upper, {r, r, g, g}},
+        {"SETDIBITSTODEVICE, the upper rows", EmrSetDiBitsToDevice, bottomUp, upper, {r, g, y, y}},
+        {"SETDIBITSTODEVICE, top-down, the lower rows",
+         EmrSetDiBitsToDevice,
+         topDown,
+         lower,
+         {b, w, y, y}},
+    };
+    const QRect at(30, 20, 4, 4);
+    for (const Case& c : cases) {
+        BitmapDraw draw{c.type, at, SrcCopy, c.dib};
+        draw.source = c.source;
+        const QImage picture = Load(BitmapEmf(Frame, y, {BitmapRecord(draw)}));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(Near(c.expected[row], picture.pixelColor(at.left() + 1, at.top() + row)))
+                << c.name << ", row " << row;
+    }
+}
+
 // A bitmap drawn with DIB_PAL_COLORS has a colour table of indices into the logical palette
 // selected where it is drawn: the default palette of GDI's 20 static colours, or one that the
 // file creates and selects.

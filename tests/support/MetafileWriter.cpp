@@ -348,19 +348,21 @@ QByteArray BitmapRecord(const BitmapDraw& draw)
     const QRect& to = draw.destination;
     const QSize from(qFromLittleEndian<qint32>(draw.dib.info.constData() + 4),
                      qAbs(qFromLittleEndian<qint32>(draw.dib.info.constData() + 8)));
+    const QRect source = draw.source.isNull() ? QRect(QPoint(0, 0), from) : draw.source;
     const qint32 infoBytes = qint32(draw.dib.info.size());
     const qint32 bitsBytes = qint32(draw.dib.bits.size());
     QByteArray fixed = Values({to.left(), to.top(), to.right(), to.bottom()});
     if (draw.type == EmrStretchDiBits) {
         constexpr qint32 fixedBytes = 80;
-        fixed += Values({to.left(), to.top(), 0, 0, from.width(), from.height(), fixedBytes,
-                         infoBytes, fixedBytes + infoBytes, bitsBytes, qint32(draw.usage),
-                         qint32(draw.operation), to.width(), to.height()});
+        fixed += Values({to.left(), to.top(), source.x(), source.y(), source.width(),
+                         source.height(), fixedBytes, infoBytes, fixedBytes + infoBytes, bitsBytes,
+                         qint32(draw.usage), qint32(draw.operation), to.width(), to.height()});
     } else if (draw.type == EmrSetDiBitsToDevice) {
         constexpr qint32 fixedBytes = 76;
-        fixed += Values({to.left(), to.top(), 0, 0, from.width(), from.height(), fixedBytes,
-                         infoBytes, fixedBytes + infoBytes, bitsBytes, qint32(draw.usage),
-                         draw.firstScan, draw.scans ? draw.scans : from.height()});
+        fixed +=
+            Values({to.left(), to.top(), source.x(), source.y(), source.width(), source.height(),
+                    fixedBytes, infoBytes, fixedBytes + infoBytes, bitsBytes, qint32(draw.usage),
+                    draw.firstScan, draw.scans ? draw.scans : from.height()});
     } else {
         const bool sourceSized = draw.type == EmrStretchBlt || draw.type == EmrAlphaBlend;
         const qint32 fixedBytes = draw.type == EmrMaskBlt ? 128 : sourceSized ? 108 : 100;

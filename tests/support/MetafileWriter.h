@@ -69,8 +69,9 @@ Dib EncodedDib(QSize size, int bitsPerPixel, quint32 compression, const QList<QC
 // One bitmap record of the whole bitmap at the destination, through the raster operation (for
 // ALPHABLEND, the BLENDFUNCTION; for MASKBLT, the foreground and background operations), with a
 // solid brush of the given colour selected before it when the colour is valid. SETDIBITSTODEVICE
-// takes the destination's size from the bitmap; its dib.bits may hold only a band of `scans`
-// rows from row `firstScan`, counted from its bottom row.
+// takes the destination's size from the bitmap, or from the source rectangle when one is given;
+// its dib.bits may hold only a band of `scans` rows from row `firstScan`, counted from its bottom
+// row.
 struct BitmapDraw
 {
     quint32 type;
@@ -81,7 +82,8 @@ struct BitmapDraw
     Dib mask = {};     // MASKBLT's
     quint32 usage = 0; // DIB_RGB_COLORS, or DIB_PAL_COLORS (1) for a PaletteIndexDib
     qint32 firstScan = 0;
-    qint32 scans = 0; // 0 for all the bitmap's rows
+    qint32 scans = 0;  // 0 for all the bitmap's rows
+    QRect source = {}; // STRETCHDIBITS' and SETDIBITSTODEVICE's part of the bitmap; null for all
 };
 
 inline constexpr quint32 EmrBitBlt = 76;

@@ -80,15 +80,6 @@ struct RecordView
     }
 };
 
-// Whether a bitmap's rows are stored bottom-up, so that a DIB record's source rectangle counts
-// from its bottom.
-bool StoredBottomUp(QByteArrayView info)
-{
-    if (info.size() >= 12 && qFromLittleEndian<quint32>(info.data()) >= 40)
-        return qFromLittleEndian<qint32>(info.data() + 8) > 0;
-    return true;
-}
-
 // Where each kind of record keeps what a blit needs.
 struct Layout
 {
@@ -100,7 +91,7 @@ struct Layout
     qsizetype operation;       // 0 for SRCCOPY
     qsizetype bitmap;          // offBmi, cbBmi, offBits, cbBits
     qsizetype destinationSize; // cx, cy when not right after x, y
-    bool dibOrigin;            // the source rectangle counts from a bottom-up DIB's bottom row
+    bool dibOrigin;            // the source's rows count from the DIB's bottom, however stored
     qsizetype usage;           // DIB_RGB_COLORS or DIB_PAL_COLORS
 };
 
@@ -199,9 +190,8 @@ Kind ReadBlit(const RecordView& record, quint32 type, const EmfSelectedPalette& 
         DecodeDib(dib, blit.blend ? DibAlpha::Kept : DibAlpha::Ignored, budget, fileName);
     if (bitmap.isNull())
         return Kind::Broken;
-    const bool fromBottom = layout->dibOrigin && StoredBottomUp(*info);
     const auto source = Crop(bitmap, record.I32(layout->source), record.I32(layout->source + 4),
-                             sourceWidth, sourceHeight, fromBottom, budget, fileName);
+                             sourceWidth, sourceHeight, layout->dibOrigin, budget, fileName);
     if (!source)
         return Kind::Broken;
     blit.source = *source;
