@@ -150,6 +150,44 @@ TEST(EmfBitmaps, BitmapsCoverExactlyTheirDestination)
     }
 }
 
+// A negative extent of the destination mirrors the bitmap, which then covers the pixels from x
+// (or y) back to just after x + width (or y + height), as GDI places it.
+TEST(EmfBitmaps, NegativeExtentsMirrorTheBitmapInPlace)
+{
+    const QColor r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white;
+    const QImage quarters =
+        Pixels({8, 4}, [&](int x, int y) { return y < 2 ? (x < 4 ? r : b) : (x < 4 ? g : w); });
+    struct Case
+    {
+        const char* name;
+        quint32 type;
+        QRect destination;
+        QList<QColor> corners; // top left, top right, bottom left, bottom right
+    };
+    const Case cases[] = {
+        {"STRETCHDIBITS, mirrored", EmrStretchDiBits, {37, 20, -8, 4}, {b, r, w, g}},
+        {"STRETCHBLT, mirrored", EmrStretchBlt, {37, 20, -8, 4}, {b, r, w, g}},
+        {"STRETCHDIBITS, upside down", EmrStretchDiBits, {30, 23, 8, -4}, {g, w, r, b}},
+        {"STRETCHBLT, both", EmrStretchBlt, {37, 23, -8, -4}, {w, g, b, r}},
+    };
+    const QRect landing(30, 20, 8, 4);
+    for (const Case& c : cases) {
+        const QImage picture = Load(BitmapEmf(
+            Frame, Qt::transparent,
+            {BitmapRecord({c.type, c.destination, SrcCopy, UncompressedDib(quarters, 24)})}));
+        const QList<QPoint> inked = Inked(picture);
+        ASSERT_FALSE(inked.isEmpty()) << c.name;
+        EXPECT_EQ(inked.size(), landing.width() * landing.height()) << c.name;
+        EXPECT_EQ(inked.front(), landing.topLeft()) << c.name;
+        EXPECT_EQ(inked.back(), landing.bottomRight()) << c.name;
+        const QList<QPoint> corners{landing.topLeft(), landing.topRight(), landing.bottomLeft(),
+                                    landing.bottomRight()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(Near(c.corners[i], picture.pixelColor(corners[i])))
+                << c.name << ", corner " << i;
+    }
+}
+
 // Each record kind draws a bitmap whose left half is red and right half blue at its destination.
 TEST(EmfBitmaps, EveryBitmapRecordDrawsItsBitmap)
 {

@@ -166,8 +166,11 @@ Kind ReadBlit(const RecordView& record, quint32 type, const EmfSelectedPalette& 
     if (width == 0 || height == 0 || qAbs(x) > INT_MAX / 4 || qAbs(y) > INT_MAX / 4 ||
         qAbs(width) > INT_MAX / 4 || qAbs(height) > INT_MAX / 4)
         return Kind::Broken;
-    blit.destination = QRect(QPoint(int(std::min(x, x + width)), int(std::min(y, y + height))),
-                             QSize(int(qAbs(width)), int(qAbs(height))));
+    // A negative extent covers the pixels from x (or y) back to just after x + width: GDI's
+    // rectangle of a mirrored blit is one pixel further on than that of its upright twin.
+    blit.destination =
+        QRect(QPoint(int(width < 0 ? x + width + 1 : x), int(height < 0 ? y + height + 1 : y)),
+              QSize(int(qAbs(width)), int(qAbs(height))));
     blit.mirrored = (width < 0) != (sourceWidth < 0);
     blit.flipped = (height < 0) != (sourceHeight < 0);
     if (layout->operation)
