@@ -188,6 +188,51 @@ TEST(EmfBitmaps, NegativeExtentsMirrorTheBitmapInPlace)
     }
 }
 
+// A bitmap drawn smaller than it is combines the pixels it drops as the file's stretch mode says:
+// AND-ed in a device context's own mode, OR-ed, one kept, or averaged. ALPHABLEND keeps one in
+// any mode.
+TEST(EmfBitmaps, ShrinkingCombinesPixelsInTheStretchMode)
+{
+    const QImage stripes = Pixels({8, 4}, [](int x, int) { return x % 2 ? Qt::blue : Qt::red; });
+    const auto mode = [](qint32 value) {
+        QByteArray record(12, '\0');
+        qToLittleEndian<qint32>(21, record.data());
+        qToLittleEndian<qint32>(12, record.data() + 4);
+        qToLittleEndian<qint32>(value, record.data() + 8);
+        return record;
+    };
+    const QColor purple(128, 0, 128);
+    struct Case
+    {
+        const char* name;
+        QByteArray before;
+        quint32 type;
+        quint32 operation;
+        QColor expected;
+        QColor underWine = {}; // when it differs
+    };
+    const Case cases[] = {
+        {"the device context's own", {}, EmrStretchDiBits, SrcCopy, Qt::black},
+        {"BLACKONWHITE", mode(1), EmrStretchBlt, SrcCopy, Qt::black},
+        {"WHITEONBLACK", mode(2), EmrStretchDiBits, SrcCopy, Qt::magenta},
+        {"COLORONCOLOR", mode(3), EmrStretchDiBits, SrcCopy, Qt::blue},
+        // Wine's GDI does not average: it keeps one pixel, as in COLORONCOLOR.
+        {"HALFTONE", mode(4), EmrStretchDiBits, SrcCopy, purple, Qt::red},
+        {"a mode GDI does not have", mode(3) + mode(7), EmrStretchBlt, SrcCopy, Qt::blue},
+        {"ALPHABLEND", {}, EmrAlphaBlend, 0x00FF0000, Qt::blue},
+    };
+    const QRect to(30, 20, 4, 2);
+    for (const Case& c : cases) {
+        const QImage picture = Load(BitmapEmf(
+            Frame, Qt::yellow,
+            {c.before + BitmapRecord({c.type, to, c.operation, UncompressedDib(stripes, 24)})}));
+        const QColor& expected =
+            DrawnBy() == Drawer::WineGdi && c.underWine.isValid() ? c.underWine : c.expected;
+        for (int x = 0; x < to.width(); ++x)
+            EXPECT_TRUE(Near(expected, picture.pixelColor(to.left() + x, to.top()))) << c.name;
+    }
+}
+
 // Each record kind draws a bitmap whose left half is red and right half blue at its destination.
 TEST(EmfBitmaps, EveryBitmapRecordDrawsItsBitmap)
 {

@@ -420,6 +420,7 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, Decode
     EmfBitmaps bitmaps;
     BrushColours brushes;
     EmfSelectedPalette palette;
+    StretchMode stretchMode = StretchMode::BlackOnWhite;
     std::vector<Blit> group;
     std::vector<quint32> patterns;
     const auto close = [&] {
@@ -445,6 +446,10 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, Decode
                 close();
             brushes.See(record, type);
             palette.See(type, QByteArrayView(emf.constData() + record.start, record.size));
+            // GDI refuses a mode that is none of its four, and keeps the one it has.
+            if (type == EmrSetStretchBltMode && record.size >= 12 && record.U32(8) >= 1 &&
+                record.U32(8) <= 4)
+                stretchMode = StretchMode(record.U32(8));
             bitmaps.emf.append(emf.constData() + record.start, record.size);
             ++records;
             break;
@@ -465,6 +470,8 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, Decode
             } else {
                 close();
                 bitmaps.pictures.push_back(QImage());
+                bitmaps.stretchModes.push_back(blit.blend ? StretchMode::ColorOnColor
+                                                          : stretchMode);
                 bitmaps.emf.append(
                     MarkerRecord(blit.destination, BitmapMarker(bitmaps.pictures.size() - 1)));
                 ++records;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/core/DecodeBudget.h"
+#include "imaging/formats/metafile/GdiStretch.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -27,6 +28,9 @@ struct EmfBitmaps
 {
     QByteArray emf;         // the converter's copy
     QList<QImage> pictures; // ARGB32, indexed by marker
+    // How each picture is stretched: the mode that the file set before the picture's first
+    // record, COLORONCOLOR for ALPHABLEND, which takes no other.
+    QList<StretchMode> stretchModes;
 };
 
 // The pixels of the bitmaps as they are decoded, cut and composed are charged to the decode's
