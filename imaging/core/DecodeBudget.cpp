@@ -23,8 +23,15 @@ qint64 DecodeBudget::Limit(Work work)
         return PictureLimits::MaxEmbeddedChunks;
     case Work::Records:
         return PictureLimits::MaxMetafileRecords;
+    case Work::MetafileBitmapPixels:
+        return PictureLimits::MaxMetafileBitmapPixels;
     }
     Q_UNREACHABLE();
+}
+
+qint64 DecodeBudget::Left(Work work) const
+{
+    return Limit(work) - FSpent[std::size_t(work)];
 }
 
 bool DecodeBudget::OutOfTime() const

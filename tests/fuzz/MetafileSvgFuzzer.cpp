@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray svg(reinterpret_cast<const char*>(data), qsizetype(size));
     QByteArray rebuilt;
     try {
-        rebuilt = tavolux::RebuildMetafileSvg(svg, Texts, Pictures(), Picture,
+        rebuilt = tavolux::RebuildMetafileSvg(svg, Texts, Pictures(), {}, Picture,
                                               QStringLiteral("fuzz.emf"));
     } catch (const tavolux::PictureError&) {
         return 0;

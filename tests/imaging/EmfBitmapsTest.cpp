@@ -8,6 +8,10 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace tavolux::test {
 namespace {
@@ -18,6 +22,27 @@ constexpr quint32 SrcAnd = 0x008800C6;
 constexpr quint32 SrcInvert = 0x00660046;
 constexpr quint32 NotSrcCopy = 0x00330008;
 constexpr quint32 MergeCopy = 0x00C000CA;
+
+// What draws the bitmaps: the program's own rebuild on Linux, GDI on Windows, and in the Windows
+// build's tests Wine's GDI, which stands in for Windows' own. Each expectation here holds for all
+// of them unless a case says why it cannot.
+enum class Drawer
+{
+    Rebuild,
+    WindowsGdi,
+    WineGdi,
+};
+
+Drawer DrawnBy()
+{
+#ifdef Q_OS_WIN
+    const HMODULE system = GetModuleHandleW(L"ntdll.dll");
+    return system && GetProcAddress(system, "wine_get_version") ? Drawer::WineGdi
+                                                                : Drawer::WindowsGdi;
+#else
+    return Drawer::Rebuild;
+#endif
+}
 
 const QSize Frame(100, 80);
 const QRect Destination(20, 10, 40, 40);
@@ -125,6 +150,89 @@ TEST(EmfBitmaps, BitmapsCoverExactlyTheirDestination)
     }
 }
 
+// A negative extent of the destination mirrors the bitmap, which then covers the pixels from x
+// (or y) back to just after x + width (or y + height), as GDI places it.
+TEST(EmfBitmaps, NegativeExtentsMirrorTheBitmapInPlace)
+{
+    const QColor r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white;
+    const QImage quarters =
+        Pixels({8, 4}, [&](int x, int y) { return y < 2 ? (x < 4 ? r : b) : (x < 4 ? g : w); });
+    struct Case
+    {
+        const char* name;
+        quint32 type;
+        QRect destination;
+        QList<QColor> corners; // top left, top right, bottom left, bottom right
+    };
+    const Case cases[] = {
+        {"STRETCHDIBITS, mirrored", EmrStretchDiBits, {37, 20, -8, 4}, {b, r, w, g}},
+        {"STRETCHBLT, mirrored", EmrStretchBlt, {37, 20, -8, 4}, {b, r, w, g}},
+        {"STRETCHDIBITS, upside down", EmrStretchDiBits, {30, 23, 8, -4}, {g, w, r, b}},
+        {"STRETCHBLT, both", EmrStretchBlt, {37, 23, -8, -4}, {w, g, b, r}},
+    };
+    const QRect landing(30, 20, 8, 4);
+    for (const Case& c : cases) {
+        const QImage picture = Load(BitmapEmf(
+            Frame, Qt::transparent,
+            {BitmapRecord({c.type, c.destination, SrcCopy, UncompressedDib(quarters, 24)})}));
+        const QList<QPoint> inked = Inked(picture);
+        ASSERT_FALSE(inked.isEmpty()) << c.name;
+        EXPECT_EQ(inked.size(), landing.width() * landing.height()) << c.name;
+        EXPECT_EQ(inked.front(), landing.topLeft()) << c.name;
+        EXPECT_EQ(inked.back(), landing.bottomRight()) << c.name;
+        const QList<QPoint> corners{landing.topLeft(), landing.topRight(), landing.bottomLeft(),
+                                    landing.bottomRight()};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(Near(c.corners[i], picture.pixelColor(corners[i])))
+                << c.name << ", corner " << i;
+    }
+}
+
+// A bitmap drawn smaller than it is combines the pixels it drops as the file's stretch mode says:
+// AND-ed in a device context's own mode, OR-ed, one kept, or averaged. ALPHABLEND keeps one in
+// any mode.
+TEST(EmfBitmaps, ShrinkingCombinesPixelsInTheStretchMode)
+{
+    const QImage stripes = Pixels({8, 4}, [](int x, int) { return x % 2 ? Qt::blue : Qt::red; });
+    const auto mode = [](qint32 value) {
+        QByteArray record(12, '\0');
+        qToLittleEndian<qint32>(21, record.data());
+        qToLittleEndian<qint32>(12, record.data() + 4);
+        qToLittleEndian<qint32>(value, record.data() + 8);
+        return record;
+    };
+    const QColor purple(128, 0, 128);
+    struct Case
+    {
+        const char* name;
+        QByteArray before;
+        quint32 type;
+        quint32 operation;
+        QColor expected;
+        QColor underWine = {}; // when it differs
+    };
+    const Case cases[] = {
+        {"the device context's own", {}, EmrStretchDiBits, SrcCopy, Qt::black},
+        {"BLACKONWHITE", mode(1), EmrStretchBlt, SrcCopy, Qt::black},
+        {"WHITEONBLACK", mode(2), EmrStretchDiBits, SrcCopy, Qt::magenta},
+        {"COLORONCOLOR", mode(3), EmrStretchDiBits, SrcCopy, Qt::blue},
+        // Wine's GDI does not average: it keeps one pixel, as in COLORONCOLOR.
+        {"HALFTONE", mode(4), EmrStretchDiBits, SrcCopy, purple, Qt::red},
+        {"a mode GDI does not have", mode(3) + mode(7), EmrStretchBlt, SrcCopy, Qt::blue},
+        {"ALPHABLEND", {}, EmrAlphaBlend, 0x00FF0000, Qt::blue},
+    };
+    const QRect to(30, 20, 4, 2);
+    for (const Case& c : cases) {
+        const QImage picture = Load(BitmapEmf(
+            Frame, Qt::yellow,
+            {c.before + BitmapRecord({c.type, to, c.operation, UncompressedDib(stripes, 24)})}));
+        const QColor& expected =
+            DrawnBy() == Drawer::WineGdi && c.underWine.isValid() ? c.underWine : c.expected;
+        for (int x = 0; x < to.width(); ++x)
+            EXPECT_TRUE(Near(expected, picture.pixelColor(to.left() + x, to.top()))) << c.name;
+    }
+}
+
 // Each record kind draws a bitmap whose left half is red and right half blue at its destination.
 TEST(EmfBitmaps, EveryBitmapRecordDrawsItsBitmap)
 {
@@ -204,7 +312,10 @@ TEST(EmfBitmaps, AlphaBlendMixesByBothAlphas)
 }
 
 // Raster operations on a solid bitmap over a solid background, where GDI's result does not
-// depend on anything else.
+// depend on anything else. Over nothing, an operation that mixes the bitmap with what is below has
+// no one result: the rebuild shows it as over white paper, while on Windows the picture is drawn
+// over black and over white, and a pixel whose two results differ by all of white is transparent,
+// one whose results do not differ so shows its colour over black.
 TEST(EmfBitmaps, RasterOperationsComposeSourceBrushAndBackground)
 {
     struct Case
@@ -215,6 +326,7 @@ TEST(EmfBitmaps, RasterOperationsComposeSourceBrushAndBackground)
         QColor background;
         QColor expected;
         QColor brush = {};
+        QColor byGdi = {}; // when it differs
     };
     const Case cases[] = {
         {"SRCCOPY", SrcCopy, Qt::red, Qt::yellow, Qt::red},
@@ -227,13 +339,30 @@ TEST(EmfBitmaps, RasterOperationsComposeSourceBrushAndBackground)
         {"SRCINVERT over white", SrcInvert, Qt::cyan, Qt::white, Qt::red},
         {"MERGECOPY", MergeCopy, Qt::magenta, Qt::green, Qt::red, Qt::yellow},
         {"MERGECOPY of black", MergeCopy, Qt::black, Qt::green, Qt::black, Qt::yellow},
+        {"SRCINVERT over nothing",
+         SrcInvert,
+         Qt::cyan,
+         Qt::transparent,
+         Qt::red,
+         {},
+         Qt::transparent},
+        {"SRCPAINT over nothing",
+         SrcPaint,
+         Qt::red,
+         Qt::transparent,
+         Qt::white,
+         {},
+         Qt::transparent},
+        {"DSTINVERT over nothing", 0x00550009, Qt::red, Qt::transparent, Qt::black, {}, Qt::white},
     };
     for (const Case& c : cases) {
+        const QColor& expected =
+            DrawnBy() != Drawer::Rebuild && c.byGdi.isValid() ? c.byGdi : c.expected;
         const QImage picture = Load(
             BitmapEmf(Frame, c.background,
                       {BitmapRecord({EmrStretchDiBits, Destination, c.operation,
                                      UncompressedDib(Solid({4, 4}, c.source), 24), c.brush})}));
-        EXPECT_TRUE(Near(c.expected, picture.pixelColor(Destination.center()))) << c.name;
+        EXPECT_TRUE(Near(expected, picture.pixelColor(Destination.center()))) << c.name;
         EXPECT_TRUE(Near(c.background, picture.pixelColor(Destination.left() - 2, 30))) << c.name;
     }
 }
@@ -298,7 +427,8 @@ TEST(EmfBitmaps, ReadsEveryLayoutOfPixels)
     const Case cases[] = {
         {"1 bit", PaletteDib(size, 1, {r, b}, [](int x, int) { return x % 2; }),
          [=](int x, int) { return x % 2 ? b : r; }},
-        {"2 bits", PaletteDib(size, 2, palette, index), ofIndex},
+        // Only Windows CE has bitmaps of 2 bits a pixel: the desktop's GDI leaves them undrawn.
+        {"2 bits", PaletteDib(size, 2, palette, index), [=](int, int) { return y; }},
         {"4 bits", PaletteDib(size, 4, palette, index), ofIndex},
         {"8 bits", PaletteDib(size, 8, palette, index), ofIndex},
         {"16-bit fields 5-6-5", BitFieldsDib(mixed, 16, {0xF800, 0x07E0, 0x001F}),
@@ -338,9 +468,12 @@ TEST(EmfBitmaps, ReadsEveryLayoutOfPixels)
     }
 }
 
-// JPEG and PNG payloads are read by the program's own readers.
+// JPEG and PNG payloads are read by the program's own readers. GDI hands them on only to a
+// printer that takes them, and draws nothing of them into a bitmap; the rebuild shows them as such
+// a printer prints them.
 TEST(EmfBitmaps, ReadsJpegAndPngPayloads)
 {
+    const bool drawn = DrawnBy() == Drawer::Rebuild;
     const QImage halves = Pixels({16, 16}, [](int x, int) { return x < 8 ? Qt::red : Qt::blue; });
     for (const char* format : {"JPG", "PNG"}) {
         QByteArray payload;
@@ -352,13 +485,19 @@ TEST(EmfBitmaps, ReadsJpegAndPngPayloads)
             BitmapEmf(Frame, Qt::white,
                       {BitmapRecord({EmrStretchDiBits, Destination, SrcCopy,
                                      EncodedDib(halves.size(), 0, compression, {}, payload)})}));
-        EXPECT_TRUE(Near(Qt::red, picture.pixelColor(Destination.left() + 5, 30))) << format;
-        EXPECT_TRUE(Near(Qt::blue, picture.pixelColor(Destination.right() - 5, 30))) << format;
+        EXPECT_TRUE(
+            Near(drawn ? Qt::red : Qt::white, picture.pixelColor(Destination.left() + 5, 30)))
+            << format;
+        EXPECT_TRUE(
+            Near(drawn ? Qt::blue : Qt::white, picture.pixelColor(Destination.right() - 5, 30)))
+            << format;
     }
 }
 
 // A record whose numbers do not fit it is left undrawn, and nothing of the bytes after it is
-// taken for its bitmap; the file's other bitmaps are drawn.
+// taken for its bitmap; the file's other bitmaps are drawn. Windows' GDI checks a record's parts
+// against its size; Wine's takes the numbers as they stand and draws what lies past the record, so
+// under Wine only the file's good bitmap is checked.
 TEST(EmfBitmaps, LeavesOutRecordsWhoseSizesLie)
 {
     const QByteArray good = BitmapRecord({EmrStretchDiBits,
@@ -400,7 +539,157 @@ TEST(EmfBitmaps, LeavesOutRecordsWhoseSizesLie)
     for (const Case& c : cases) {
         const QImage picture = Load(BitmapEmf(Frame, Qt::white, {good, c.records}));
         EXPECT_TRUE(Near(Qt::blue, picture.pixelColor(20, 20))) << c.name;
-        EXPECT_TRUE(Near(Qt::white, picture.pixelColor(60, 20))) << c.name;
+        if (DrawnBy() != Drawer::WineGdi) {
+            EXPECT_TRUE(Near(Qt::white, picture.pixelColor(60, 20))) << c.name;
+        }
+    }
+}
+
+// SETDIBITSTODEVICE may carry a band of a bitmap's rows, counted from its bottom row however the
+// rows are stored: a file draws a large bitmap band by band, and the rows of no band keep what is
+// below.
+TEST(EmfBitmaps, SetDiBitsToDeviceDrawsTheBandsItCarries)
+{
+    const QColor y = Qt::yellow, r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white;
+    const QList<QColor> rows{r, g, b, w}; // top to bottom
+    const QImage bitmap = Pixels({4, 4}, [&](int, int row) { return rows[row]; });
+    const Dib bottomUp = UncompressedDib(bitmap, 24);
+    const Dib topDown = TopDown(bottomUp, 4);
+    const QRect at(30, 20, 4, 4);
+    const auto band = [&](const Dib& dib, int first, int count) {
+        const qsizetype stride = dib.bits.size() / 4;
+        BitmapDraw draw{EmrSetDiBitsToDevice, at, 0,
+                        Dib{dib.info, dib.bits.mid(first * stride, count * stride)}};
+        draw.firstScan = first;
+        draw.scans = count;
+        return BitmapRecord(draw);
+    };
+    struct Case
+    {
+        const char* name;
+        QList<QByteArray> records;
+        QList<QColor> expected; // top to bottom
+    };
+    const Case cases[] = {
+        {"two bands", {band(bottomUp, 0, 2), band(bottomUp, 2, 2)}, {r, g, b, w}},
+        {"the lower band", {band(bottomUp, 0, 2)}, {y, y, b, w}},
+        {"one row from the top", {band(bottomUp, 3, 1)}, {r, y, y, y}},
+        // Its first two rows stored, red and green, are the band of the lowest two rows.
+        {"top-down, the lower band", {band(topDown, 0, 2)}, {y, y, r, g}},
+    };
+    for (const Case& c : cases) {
+        const QImage picture = Load(BitmapEmf(Frame, y, c.records));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(Near(c.expected[row], picture.pixelColor(at.left() + 1, at.top() + row)))
+                << c.name << ", row " << row;
+    }
+}
+
+// The source rectangle of STRETCHDIBITS and SETDIBITSTODEVICE counts its rows from the bitmap's
+// bottom row, as GDI counts them for a bitmap stored top-down too.
+TEST(EmfBitmaps, SourceRectanglesCountRowsFromTheBottom)
+{
+    const QColor y = Qt::yellow, r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white;
+    const QList<QColor> rows{r, g, b, w}; // top to bottom
+    const Dib bottomUp =
+        UncompressedDib(Pixels({4, 4}, [&](int, int row) { return rows[row]; }), 24);
+    const Dib topDown = TopDown(bottomUp, 4);
+    const QRect lower(0, 0, 4, 2);
+    const QRect upper(0, 2, 4, 2);
+    struct Case
+    {
+        const char* name;
+        quint32 type;
+        Dib dib;
+        QRect source;
+        QList<QColor> expected; // top to bottom
+    };
+    // STRETCHDIBITS stretches the two rows over four; SETDIBITSTODEVICE draws them one to one.
+    const Case cases[] = {
+        {"STRETCHDIBITS, the lower rows", EmrStretchDiBits, bottomUp, lower, {b, b, w, w}},
+        {"STRETCHDIBITS, top-down, the lower rows", EmrStretchDiBits, topDown, lower, {b, b, w, w}},
+        {"STRETCHDIBITS, top-down, the upper rows", EmrStretchDiBits, topDown, upper, {r, r, g, g}},
+        {"SETDIBITSTODEVICE, the upper rows", EmrSetDiBitsToDevice, bottomUp, upper, {r, g, y, y}},
+        {"SETDIBITSTODEVICE, top-down, the lower rows",
+         EmrSetDiBitsToDevice,
+         topDown,
+         lower,
+         {b, w, y, y}},
+    };
+    const QRect at(30, 20, 4, 4);
+    for (const Case& c : cases) {
+        BitmapDraw draw{c.type, at, SrcCopy, c.dib};
+        draw.source = c.source;
+        const QImage picture = Load(BitmapEmf(Frame, y, {BitmapRecord(draw)}));
+        for (int row = 0; row < 4; ++row)
+            EXPECT_TRUE(Near(c.expected[row], picture.pixelColor(at.left() + 1, at.top() + row)))
+                << c.name << ", row " << row;
+    }
+}
+
+// A bitmap drawn with DIB_PAL_COLORS has a colour table of indices into the logical palette
+// selected where it is drawn: the default palette of GDI's 20 static colours, or one that the
+// file creates and selects.
+TEST(EmfBitmaps, PaletteIndicesTakeTheSelectedPalettesColours)
+{
+    const QColor r = Qt::red, g = Qt::green, b = Qt::blue, w = Qt::white, c = Qt::cyan,
+                 m = Qt::magenta, k = Qt::black;
+    // The default palette's entries in their order, and the pixels' indices into them.
+    QList<quint16> everyStaticColour(20);
+    std::iota(everyStaticColour.begin(), everyStaticColour.end(), 0);
+    const QList<int> staticPixels{13, 14, 16, 19};
+    const QList<int> inOrder{0, 1, 2, 3};
+    const QByteArray ownPalette = SelectedPaletteRecords(1, {c, m, r, k});
+    const QByteArray defaultPalette = QByteArray::fromHex("300000000c0000000f000080");
+    struct Case
+    {
+        const char* name;
+        QByteArray before;
+        quint32 type;
+        QList<quint16> table;
+        QList<int> pixels;
+        QList<QColor> expected;
+        QList<QColor> underWine = {}; // when it differs
+    };
+    const Case cases[] = {
+        {"default palette", {}, EmrStretchDiBits, everyStaticColour, staticPixels, {r, g, b, w}},
+        {"default palette, BITBLT", {}, EmrBitBlt, everyStaticColour, staticPixels, {r, g, b, w}},
+        {"the file's palette", ownPalette, EmrStretchDiBits, {2, 0, 3, 1}, inOrder, {r, c, k, m}},
+        {"the file's palette, SETDIBITSTODEVICE",
+         ownPalette,
+         EmrSetDiBitsToDevice,
+         {2, 0, 3, 1},
+         inOrder,
+         {r, c, k, m}},
+        {"the default palette again",
+         ownPalette + defaultPalette,
+         EmrStretchDiBits,
+         everyStaticColour,
+         staticPixels,
+         {r, g, b, w}},
+        // Wine's GDI reads no more of the palette than the table is long, and wraps the indices
+        // around that.
+        {"a short table",
+         {},
+         EmrStretchDiBits,
+         {13, 14, 16, 19},
+         inOrder,
+         {r, g, b, w},
+         {QColor(128, 0, 0), QColor(0, 128, 0), k, QColor(128, 128, 0)}},
+    };
+    const QRect at(30, 20, 4, 1);
+    for (const Case& test : cases) {
+        BitmapDraw draw{
+            test.type, at, SrcCopy,
+            PaletteIndexDib(at.size(), 8, test.table, [&](int x, int) { return test.pixels[x]; })};
+        draw.usage = 1;
+        const QList<QColor>& expected = DrawnBy() == Drawer::WineGdi && !test.underWine.isEmpty()
+                                            ? test.underWine
+                                            : test.expected;
+        const QImage picture = Load(BitmapEmf(Frame, Qt::gray, {test.before + BitmapRecord(draw)}));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_TRUE(Near(expected[x], picture.pixelColor(at.left() + x, at.top())))
+                << test.name << ", pixel " << x;
     }
 }
 

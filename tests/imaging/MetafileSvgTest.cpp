@@ -41,7 +41,7 @@ TEST(RebuildMetafileSvg, PutsTheTextRunsBackAsCharacters)
                            R"s(<text x="10" y="50" style="white-space:pre;"><![CDATA[)s" +
                            QString(run.size(), 'A').toUtf8() +
                            R"s(]]></text><text x="10" y="90"><![CDATA[BB]]></text></g></svg>)s";
-    const QByteArray rebuilt = RebuildMetafileSvg(svg, {run, "<b>"}, {}, {400, 100}, "t.emf");
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {run, "<b>"}, {}, {}, {400, 100}, "t.emf");
     EXPECT_EQ(Outline(rebuilt),
               QStringList({"svg", "g", "text", "'" + run + "'", "text", "'<b>'"}));
 }
@@ -54,7 +54,7 @@ TEST(RebuildMetafileSvg, LeavesOutWhatAMetafileDoesNotNeed)
 <rect id="a" width="10" height="10" fill="url(http://example.org/#x)" onclick="x()"/>
 <path d="M0 0L10 10" clip-path="url(#clip1)" stroke="#000000" style="@import 'sheet.css'"
  fill="\75rl(sheet.svg#x)"/></g></svg>)s";
-    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {}, {400, 100}, "t.emf");
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {}, {}, {400, 100}, "t.emf");
     EXPECT_EQ(Outline(rebuilt), QStringList({"svg", "g", "rect", "path"}));
     EXPECT_FALSE(rebuilt.contains("example.org"));
     EXPECT_FALSE(rebuilt.contains("onclick"));
@@ -87,7 +87,7 @@ TEST(RebuildMetafileSvg, PutsThePicturesInPlaceOfTheirStandIns)
     const QByteArray svg = QByteArray(ConverterHead) +
                            PixelImage(BitmapMarker(0), R"s(onload="x()" style="fill:red")s") +
                            PixelImage(BitmapMarker(1)) + PixelImage(qRgb(1, 2, 3)) + "</g></svg>";
-    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {picture}, {400, 100}, "t.emf");
+    const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {picture}, {}, {400, 100}, "t.emf");
     EXPECT_EQ(Outline(rebuilt), QStringList({"svg", "g", "image"}));
     EXPECT_FALSE(rebuilt.contains("onload"));
     EXPECT_FALSE(rebuilt.contains("style"));
@@ -120,7 +120,7 @@ TEST(RebuildMetafileSvg, KeepsAPictureStretchedBeyondAnyIntAtItsOwnSize)
             QByteArray(ConverterHead) +
             PixelImage(BitmapMarker(0), QByteArray("transform=\"") + transform + "\"") +
             "</g></svg>";
-        const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {picture}, {400, 100}, "t.emf");
+        const QByteArray rebuilt = RebuildMetafileSvg(svg, {}, {picture}, {}, {400, 100}, "t.emf");
         const qsizetype at = rebuilt.indexOf("base64,");
         ASSERT_GE(at, 0) << transform;
         const qsizetype end = rebuilt.indexOf('"', at);
@@ -139,7 +139,7 @@ TEST(RebuildMetafileSvg, RefusesADocumentNotOfTheConvertersShape)
     const QByteArray entities = R"s(<?xml version="1.0"?><!DOCTYPE svg [<!ENTITY a "aaaa">]>
 <svg xmlns="http://www.w3.org/2000/svg"><text>&a;</text></svg>)s";
     for (const QByteArray& svg : {deep, entities, QByteArray(ConverterHead)})
-        EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, {400, 100}, "t.emf"), PictureError);
+        EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, {}, {400, 100}, "t.emf"), PictureError);
 }
 
 // A chart's 79,056 records of small marks at 672 x 480 is far less work than as many shapes over
@@ -178,10 +178,10 @@ TEST(RebuildMetafileSvg, RefusesAShapeFarLargerThanThePicture)
     for (const auto& c : cases) {
         const QByteArray svg = QByteArray(ConverterHead) + c.shape + "</g></svg>";
         if (c.refused)
-            EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, c.picture, "t.emf"), PictureError)
+            EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, {}, c.picture, "t.emf"), PictureError)
                 << c.shape;
         else
-            EXPECT_NO_THROW(RebuildMetafileSvg(svg, {}, {}, c.picture, "t.emf")) << c.shape;
+            EXPECT_NO_THROW(RebuildMetafileSvg(svg, {}, {}, {}, c.picture, "t.emf")) << c.shape;
     }
 }
 

@@ -319,6 +319,20 @@ Dib PaletteDib(QSize size, int bitsPerPixel, const QList<QColor>& palette,
             bits};
 }
 
+Dib PaletteIndexDib(QSize size, int bitsPerPixel, const QList<quint16>& paletteIndices,
+                    const std::function<int(int x, int y)>& index)
+{
+    const QByteArray bits =
+        Rows(size, bitsPerPixel, [&](int x, int y) { return quint32(index(x, y)); });
+    QByteArray table = Write([&](QDataStream& out) {
+        for (quint16 paletteIndex : paletteIndices)
+            out << paletteIndex;
+    });
+    // Records keep their parts at whole 32-bit words.
+    table.resize((table.size() + 3) / 4 * 4, '\0');
+    return {InfoHeader(size, bitsPerPixel, 0, bits.size(), paletteIndices.size()) + table, bits};
+}
+
 Dib EncodedDib(QSize size, int bitsPerPixel, quint32 compression, const QList<QColor>& palette,
                const QByteArray& data)
 {
@@ -334,18 +348,21 @@ QByteArray BitmapRecord(const BitmapDraw& draw)
     const QRect& to = draw.destination;
     const QSize from(qFromLittleEndian<qint32>(draw.dib.info.constData() + 4),
                      qAbs(qFromLittleEndian<qint32>(draw.dib.info.constData() + 8)));
+    const QRect source = draw.source.isNull() ? QRect(QPoint(0, 0), from) : draw.source;
     const qint32 infoBytes = qint32(draw.dib.info.size());
     const qint32 bitsBytes = qint32(draw.dib.bits.size());
     QByteArray fixed = Values({to.left(), to.top(), to.right(), to.bottom()});
     if (draw.type == EmrStretchDiBits) {
         constexpr qint32 fixedBytes = 80;
-        fixed += Values({to.left(), to.top(), 0, 0, from.width(), from.height(), fixedBytes,
-                         infoBytes, fixedBytes + infoBytes, bitsBytes, 0, qint32(draw.operation),
-                         to.width(), to.height()});
+        fixed += Values({to.left(), to.top(), source.x(), source.y(), source.width(),
+                         source.height(), fixedBytes, infoBytes, fixedBytes + infoBytes, bitsBytes,
+                         qint32(draw.usage), qint32(draw.operation), to.width(), to.height()});
     } else if (draw.type == EmrSetDiBitsToDevice) {
         constexpr qint32 fixedBytes = 76;
-        fixed += Values({to.left(), to.top(), 0, 0, from.width(), from.height(), fixedBytes,
-                         infoBytes, fixedBytes + infoBytes, bitsBytes, 0, 0, from.height()});
+        fixed +=
+            Values({to.left(), to.top(), source.x(), source.y(), source.width(), source.height(),
+                    fixedBytes, infoBytes, fixedBytes + infoBytes, bitsBytes, qint32(draw.usage),
+                    draw.firstScan, draw.scans ? draw.scans : from.height()});
     } else {
         const bool sourceSized = draw.type == EmrStretchBlt || draw.type == EmrAlphaBlend;
         const qint32 fixedBytes = draw.type == EmrMaskBlt ? 128 : sourceSized ? 108 : 100;
@@ -355,7 +372,9 @@ QByteArray BitmapRecord(const BitmapDraw& draw)
         });
         fixed +=
             Values({to.left(), to.top(), to.width(), to.height(), qint32(draw.operation), 0, 0}) +
-            identity + Values({0, 0, fixedBytes, infoBytes, fixedBytes + infoBytes, bitsBytes});
+            identity +
+            Values(
+                {0, qint32(draw.usage), fixedBytes, infoBytes, fixedBytes + infoBytes, bitsBytes});
         if (sourceSized)
             fixed += Values({from.width(), from.height()});
         if (draw.type == EmrMaskBlt) {
@@ -372,6 +391,18 @@ QByteArray BitmapRecord(const BitmapDraw& draw)
     if (draw.type == EmrMaskBlt)
         data += draw.mask.info + draw.mask.bits;
     return record + Values({qint32(draw.type), qint32(8 + data.size())}) + data;
+}
+
+QByteArray SelectedPaletteRecords(quint32 index, const QList<QColor>& colours)
+{
+    QByteArray entries;
+    for (const QColor& colour : colours)
+        entries += Values({qint32(ColorRef(colour))});
+    const QByteArray create =
+        Values({qint32(index)}) +
+        Write([&](QDataStream& out) { out << quint16(0x300) << quint16(colours.size()); }) +
+        entries;
+    return Values({49, qint32(8 + create.size())}) + create + Values({48, 12, qint32(index)});
 }
 
 QByteArray WorldTransformRecord(double scale, QPointF offset)

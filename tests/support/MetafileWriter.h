@@ -56,6 +56,11 @@ Dib BitFieldsDib(const QImage& picture, int bitsPerPixel, const std::array<quint
 Dib PaletteDib(QSize size, int bitsPerPixel, const QList<QColor>& palette,
                const std::function<int(int x, int y)>& index);
 
+// A bottom-up bitmap of 1, 4 or 8 bits a pixel drawn with DIB_PAL_COLORS: its colour table holds
+// the given indices into the logical palette selected when it is drawn.
+Dib PaletteIndexDib(QSize size, int bitsPerPixel, const QList<quint16>& paletteIndices,
+                    const std::function<int(int x, int y)>& index);
+
 // A bitmap whose pixel data is given as it stands: runs (compression 1 at 8 bits a pixel, 2 at
 // 4), or a JPEG (4) or PNG (5) file at 0 bits a pixel.
 Dib EncodedDib(QSize size, int bitsPerPixel, quint32 compression, const QList<QColor>& palette,
@@ -64,7 +69,9 @@ Dib EncodedDib(QSize size, int bitsPerPixel, quint32 compression, const QList<QC
 // One bitmap record of the whole bitmap at the destination, through the raster operation (for
 // ALPHABLEND, the BLENDFUNCTION; for MASKBLT, the foreground and background operations), with a
 // solid brush of the given colour selected before it when the colour is valid. SETDIBITSTODEVICE
-// takes the destination's size from the bitmap.
+// takes the destination's size from the bitmap, or from the source rectangle when one is given;
+// its dib.bits may hold only a band of `scans` rows from row `firstScan`, counted from its bottom
+// row.
 struct BitmapDraw
 {
     quint32 type;
@@ -72,7 +79,11 @@ struct BitmapDraw
     quint32 operation;
     Dib dib;
     QColor brush = {};
-    Dib mask = {}; // MASKBLT's
+    Dib mask = {};     // MASKBLT's
+    quint32 usage = 0; // DIB_RGB_COLORS, or DIB_PAL_COLORS (1) for a PaletteIndexDib
+    qint32 firstScan = 0;
+    qint32 scans = 0;  // 0 for all the bitmap's rows
+    QRect source = {}; // STRETCHDIBITS' and SETDIBITSTODEVICE's part of the bitmap; null for all
 };
 
 inline constexpr quint32 EmrBitBlt = 76;
@@ -84,6 +95,10 @@ inline constexpr quint32 EmrAlphaBlend = 114;
 
 // The bitmap record of the draw, as it stands in the file.
 QByteArray BitmapRecord(const BitmapDraw& draw);
+
+// The records that create a logical palette of the given colours under the object index and
+// select it.
+QByteArray SelectedPaletteRecords(quint32 index, const QList<QColor>& colours);
 
 // A record that sets the world transform to a scale and then an offset.
 QByteArray WorldTransformRecord(double scale, QPointF offset);

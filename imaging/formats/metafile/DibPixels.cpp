@@ -52,7 +52,7 @@ quint16 U16(QByteArrayView bytes, qsizetype at)
     return qFromLittleEndian<quint16>(bytes.data() + at);
 }
 
-bool ReadHeader(QByteArrayView info, Header& header)
+bool ReadHeader(QByteArrayView info, const std::vector<QRgb>* selectedPalette, Header& header)
 {
     if (info.size() < 4)
         return false;
@@ -108,10 +108,18 @@ bool ReadHeader(QByteArrayView info, Header& header)
         // A table longer than the indices can reach holds nothing more that can be shown.
         const qint64 entries = coloursUsed == 0 || coloursUsed > (1u << bits) ? qint64(1) << bits
                                                                               : qint64(coloursUsed);
+        if (selectedPalette)
+            entryBytes = 2;
         const qint64 fitting = std::min(entries, (info.size() - paletteAt) / entryBytes);
         for (qint64 i = 0; i < fitting; ++i) {
-            const auto* entry =
-                reinterpret_cast<const uchar*>(info.data()) + paletteAt + i * entryBytes;
+            const qsizetype at = paletteAt + i * entryBytes;
+            if (selectedPalette) {
+                // An index past the palette's end wraps around rather than reading past it.
+                header.palette.push_back(
+                    (*selectedPalette)[U16(info, at) % selectedPalette->size()]);
+                continue;
+            }
+            const auto* entry = reinterpret_cast<const uchar*>(info.data()) + at;
             header.palette.push_back(qRgb(entry[2], entry[1], entry[0]));
         }
         header.palette.resize(size_t(1) << bits, qRgb(0, 0, 0));
@@ -119,8 +127,7 @@ bool ReadHeader(QByteArrayView info, Header& header)
 
     switch (header.compression) {
     case Uncompressed:
-        return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-               bits == 32;
+        return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     case Rle8:
         return bits == 8 && header.height > 0;
     case Rle4:
@@ -141,17 +148,24 @@ int RowOf(const Header& header, qint64 stored, int height)
     return header.height > 0 ? height - 1 - int(stored) : int(stored);
 }
 
-QImage ReadUncompressed(const Header& header, QByteArrayView bits, QImage& picture)
+// The rows of the band, or all of them, into the picture; the rows outside the band stay
+// transparent.
+QImage ReadUncompressed(const Header& header, QByteArrayView bits, const DibBand& band,
+                        QImage& picture)
 {
     const int width = picture.width();
     const int height = picture.height();
     const int depth = header.bitsPerPixel;
     const qint64 stride = (qint64(width) * depth + 31) / 32 * 4;
-    if (stride * height > bits.size())
+    if (stride * band.count > bits.size())
         return {};
-    for (qint64 stored = 0; stored < height; ++stored) {
+    if (band.count < height)
+        picture.fill(Qt::transparent);
+    for (qint64 stored = 0; stored < band.count; ++stored) {
         const auto* row = reinterpret_cast<const uchar*>(bits.data()) + stored * stride;
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(RowOf(header, stored, height)));
+        const qint64 fromTop = header.height > 0 ? height - 1 - band.first - stored
+                                                 : height - band.first - band.count + stored;
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(int(fromTop)));
         for (int x = 0; x < width; ++x) {
             if (depth <= 8) {
                 const qint64 bit = qint64(x) * depth;
@@ -268,21 +282,30 @@ PictureError BitmapsTooLarge(qint64 width, qint64 height, const QString& fileNam
                       .arg(PictureLimits::MaxMetafileBitmapPixels / 1'000'000));
 }
 
-QImage DecodeDib(DibParts dib, DibAlpha alpha, qint64 pixelsLeft, const QString& fileName)
+QImage DecodeDib(DibParts dib, DibAlpha alpha, DecodeBudget& budget, const QString& fileName)
 {
     Header header;
-    if (!ReadHeader(dib.info, header) || header.width <= 0 || header.height == 0)
+    if (!ReadHeader(dib.info, dib.selectedPalette, header) || header.width <= 0 ||
+        header.height == 0)
         return {};
     if (alpha == DibAlpha::Ignored)
         header.alpha = BitFieldChannel();
     const qint64 height = qAbs(header.height);
-    // Uncompressed rows must all be there: a record too short for its bitmap is damaged, not
-    // too large.
     const bool rows = header.compression == Uncompressed || header.compression == BitFields ||
                       header.compression == AlphaBitFields;
-    if (rows && (header.width * header.bitsPerPixel + 31) / 32 * 4 > dib.bits.size() / height)
+    DibBand band{0, height};
+    if (rows && dib.band) {
+        if (dib.band->first < 0 || dib.band->first >= height || dib.band->count <= 0)
+            return {};
+        band = {dib.band->first, std::min(dib.band->count, height - dib.band->first)};
+    }
+    // Uncompressed rows must all be there: a record too short for its bitmap is damaged, not
+    // too large.
+    if (rows && (header.width * header.bitsPerPixel + 31) / 32 * 4 > dib.bits.size() / band.count)
         return {};
-    if (header.width > pixelsLeft / height)
+    // A payload's own size is held to what was left before its declared size is charged.
+    const qint64 pixelsLeft = budget.Left(DecodeBudget::Work::MetafileBitmapPixels);
+    if (!budget.Charge(DecodeBudget::Work::MetafileBitmapPixels, header.width * height))
         throw BitmapsTooLarge(header.width, height, fileName);
     if (header.compression == Jpeg || header.compression == Png)
         return ReadPayload(header, dib.bits, alpha, pixelsLeft, fileName);
@@ -290,7 +313,7 @@ QImage DecodeDib(DibParts dib, DibAlpha alpha, qint64 pixelsLeft, const QString&
                                                     QImage::Format_ARGB32, fileName);
     if (header.compression == Rle8 || header.compression == Rle4)
         return ReadRunLength(header, dib.bits, picture);
-    return ReadUncompressed(header, dib.bits, picture);
+    return ReadUncompressed(header, dib.bits, band, picture);
 }
 
 } // namespace tavolux

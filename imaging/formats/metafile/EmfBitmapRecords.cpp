@@ -3,6 +3,7 @@
 #include "imaging/core/PictureError.h"
 #include "imaging/core/PictureLimits.h"
 #include "imaging/formats/metafile/DibPixels.h"
+#include "imaging/formats/metafile/EmfSelectedPalette.h"
 #include "platform/PlainStretch.h"
 
 #include <QRect>
@@ -37,6 +38,7 @@ enum EmfRecord : quint32
 };
 
 constexpr quint32 SrcCopy = 0x00CC0020;
+constexpr quint32 DibPalColours = 1;
 constexpr quint32 White = 0xFFFFFF;
 constexpr qsizetype MarkerRecordBytes = 80 + 40 + 4;
 
@@ -78,15 +80,6 @@ struct RecordView
     }
 };
 
-// Whether a bitmap's rows are stored bottom-up, so that a DIB record's source rectangle counts
-// from its bottom.
-bool StoredBottomUp(QByteArrayView info)
-{
-    if (info.size() >= 12 && qFromLittleEndian<quint32>(info.data()) >= 40)
-        return qFromLittleEndian<qint32>(info.data() + 8) > 0;
-    return true;
-}
-
 // Where each kind of record keeps what a blit needs.
 struct Layout
 {
@@ -98,23 +91,24 @@ struct Layout
     qsizetype operation;       // 0 for SRCCOPY
     qsizetype bitmap;          // offBmi, cbBmi, offBits, cbBits
     qsizetype destinationSize; // cx, cy when not right after x, y
-    bool dibOrigin;            // the source rectangle counts from a bottom-up DIB's bottom row
+    bool dibOrigin;            // the source's rows count from the DIB's bottom, however stored
+    qsizetype usage;           // DIB_RGB_COLORS or DIB_PAL_COLORS
 };
 
 std::optional<Layout> LayoutOf(quint32 type)
 {
     switch (type) {
     case EmrBitBlt:
-        return Layout{100, 24, false, 44, 0, 40, 84, 32, false};
+        return Layout{100, 24, false, 44, 0, 40, 84, 32, false, 80};
     case EmrStretchBlt:
     case EmrAlphaBlend:
-        return Layout{108, 24, false, 44, 100, 40, 84, 32, false};
+        return Layout{108, 24, false, 44, 100, 40, 84, 32, false, 80};
     case EmrMaskBlt:
-        return Layout{128, 24, false, 44, 0, 40, 84, 32, false};
+        return Layout{128, 24, false, 44, 0, 40, 84, 32, false, 80};
     case EmrSetDiBitsToDevice:
-        return Layout{76, 24, true, 32, 40, 0, 48, 0, true};
+        return Layout{76, 24, true, 32, 40, 0, 48, 0, true, 64};
     case EmrStretchDiBits:
-        return Layout{80, 24, false, 32, 40, 68, 48, 72, true};
+        return Layout{80, 24, false, 32, 40, 68, 48, 72, true, 64};
     default:
         return std::nullopt;
     }
@@ -123,7 +117,7 @@ std::optional<Layout> LayoutOf(quint32 type)
 // The record's source rectangle of a decoded bitmap, at the source's resolution. Parts outside
 // the bitmap are transparent.
 std::optional<QImage> Crop(const QImage& bitmap, qint64 x, qint64 y, qint64 width, qint64 height,
-                           bool fromBottom, qint64& pixelsLeft, const QString& fileName)
+                           bool fromBottom, DecodeBudget& budget, const QString& fileName)
 {
     if (width == 0 || height == 0 || qAbs(x) > INT_MAX / 2 || qAbs(y) > INT_MAX / 2)
         return std::nullopt;
@@ -133,9 +127,8 @@ std::optional<QImage> Crop(const QImage& bitmap, qint64 x, qint64 y, qint64 widt
     if (x == 0 && top == 0 && width == bitmap.width() && height == bitmap.height())
         return bitmap;
     // A part is a copy of its own, charged as a bitmap.
-    if (width > pixelsLeft / height)
+    if (!budget.Charge(DecodeBudget::Work::MetafileBitmapPixels, width * height))
         throw BitmapsTooLarge(width, height, fileName);
-    pixelsLeft -= width * height;
     return bitmap.copy(QRect(int(x), int(top), int(width), int(height)));
 }
 
@@ -146,8 +139,8 @@ enum class Kind
     Drawn,
 };
 
-Kind ReadBlit(const RecordView& record, quint32 type, qint64& pixelsLeft, Blit& blit,
-              const QString& fileName)
+Kind ReadBlit(const RecordView& record, quint32 type, const EmfSelectedPalette& palette,
+              DecodeBudget& budget, Blit& blit, const QString& fileName)
 {
     const std::optional<Layout> layout = LayoutOf(type);
     if (!layout)
@@ -173,8 +166,11 @@ Kind ReadBlit(const RecordView& record, quint32 type, qint64& pixelsLeft, Blit& 
     if (width == 0 || height == 0 || qAbs(x) > INT_MAX / 4 || qAbs(y) > INT_MAX / 4 ||
         qAbs(width) > INT_MAX / 4 || qAbs(height) > INT_MAX / 4)
         return Kind::Broken;
-    blit.destination = QRect(QPoint(int(std::min(x, x + width)), int(std::min(y, y + height))),
-                             QSize(int(qAbs(width)), int(qAbs(height))));
+    // A negative extent covers the pixels from x (or y) back to just after x + width: GDI's
+    // rectangle of a mirrored blit is one pixel further on than that of its upright twin.
+    blit.destination =
+        QRect(QPoint(int(width < 0 ? x + width + 1 : x), int(height < 0 ? y + height + 1 : y)),
+              QSize(int(qAbs(width)), int(qAbs(height))));
     blit.mirrored = (width < 0) != (sourceWidth < 0);
     blit.flipped = (height < 0) != (sourceHeight < 0);
     if (layout->operation)
@@ -186,14 +182,19 @@ Kind ReadBlit(const RecordView& record, quint32 type, qint64& pixelsLeft, Blit& 
     if (type == EmrMaskBlt)
         blit.background = quint8(record.U32(layout->operation) >> 24);
 
-    const QImage bitmap = DecodeDib({*info, *bits}, blit.blend ? DibAlpha::Kept : DibAlpha::Ignored,
-                                    pixelsLeft, fileName);
+    const auto coloursAt = [&](qsizetype usageAt) {
+        return record.U32(usageAt) == DibPalColours ? &palette.Colours() : nullptr;
+    };
+    DibParts dib{*info, *bits, coloursAt(layout->usage)};
+    // iStartScan and cScans: the rows that the record carries.
+    if (type == EmrSetDiBitsToDevice)
+        dib.band = DibBand{record.U32(68), record.U32(72)};
+    const QImage bitmap =
+        DecodeDib(dib, blit.blend ? DibAlpha::Kept : DibAlpha::Ignored, budget, fileName);
     if (bitmap.isNull())
         return Kind::Broken;
-    pixelsLeft -= qint64(bitmap.width()) * bitmap.height();
-    const bool fromBottom = layout->dibOrigin && StoredBottomUp(*info);
     const auto source = Crop(bitmap, record.I32(layout->source), record.I32(layout->source + 4),
-                             sourceWidth, sourceHeight, fromBottom, pixelsLeft, fileName);
+                             sourceWidth, sourceHeight, layout->dibOrigin, budget, fileName);
     if (!source)
         return Kind::Broken;
     blit.source = *source;
@@ -202,11 +203,11 @@ Kind ReadBlit(const RecordView& record, quint32 type, qint64& pixelsLeft, Blit& 
         const auto maskInfo = record.Part(112, 116);
         const auto maskBits = record.Part(120, 124);
         if (maskInfo && maskBits && !maskInfo->isEmpty()) {
-            const QImage mask =
-                DecodeDib({*maskInfo, *maskBits}, DibAlpha::Ignored, pixelsLeft, fileName);
+            const QImage mask = DecodeDib({*maskInfo, *maskBits, coloursAt(108)}, DibAlpha::Ignored,
+                                          budget, fileName);
             if (!mask.isNull())
                 blit.mask = Crop(mask, record.I32(100), record.I32(104), sourceWidth, sourceHeight,
-                                 false, pixelsLeft, fileName)
+                                 false, budget, fileName)
                                 .value_or(QImage());
         }
         // Without a mask, MASKBLT draws as BITBLT does.
@@ -414,11 +415,12 @@ qsizetype BitmapOfMarker(QRgb colour)
     return qsizetype(colour & White) - 1;
 }
 
-EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
+EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, DecodeBudget& budget)
 {
     EmfBitmaps bitmaps;
-    qint64 pixelsLeft = PictureLimits::MaxMetafileBitmapPixels;
     BrushColours brushes;
+    EmfSelectedPalette palette;
+    StretchMode stretchMode = StretchMode::BlackOnWhite;
     std::vector<Blit> group;
     std::vector<quint32> patterns;
     const auto close = [&] {
@@ -438,11 +440,16 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
             throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
         start += record.size;
         Blit blit;
-        switch (ReadBlit(record, type, pixelsLeft, blit, fileName)) {
+        switch (ReadBlit(record, type, palette, budget, blit, fileName)) {
         case Kind::NotABitmap:
             if (!KeepsGroupOpen(type))
                 close();
             brushes.See(record, type);
+            palette.See(type, QByteArrayView(emf.constData() + record.start, record.size));
+            // GDI refuses a mode that is none of its four, and keeps the one it has.
+            if (type == EmrSetStretchBltMode && record.size >= 12 && record.U32(8) >= 1 &&
+                record.U32(8) <= 4)
+                stretchMode = StretchMode(record.U32(8));
             bitmaps.emf.append(emf.constData() + record.start, record.size);
             ++records;
             break;
@@ -457,13 +464,14 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName)
                 // It is composed at the size of the group's first bitmap.
                 const QSize size = group.front().source.size();
                 const qint64 pixels = qint64(size.width()) * size.height();
-                if (blit.source.size() != size && pixels > pixelsLeft)
+                if (blit.source.size() != size &&
+                    !budget.Charge(DecodeBudget::Work::MetafileBitmapPixels, pixels))
                     throw BitmapsTooLarge(size.width(), size.height(), fileName);
-                if (blit.source.size() != size)
-                    pixelsLeft -= pixels;
             } else {
                 close();
                 bitmaps.pictures.push_back(QImage());
+                bitmaps.stretchModes.push_back(blit.blend ? StretchMode::ColorOnColor
+                                                          : stretchMode);
                 bitmaps.emf.append(
                     MarkerRecord(blit.destination, BitmapMarker(bitmaps.pictures.size() - 1)));
                 ++records;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "imaging/core/DecodeBudget.h"
+#include "imaging/formats/metafile/GdiStretch.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -25,12 +28,16 @@ struct EmfBitmaps
 {
     QByteArray emf;         // the converter's copy
     QList<QImage> pictures; // ARGB32, indexed by marker
+    // How each picture is stretched: the mode that the file set before the picture's first
+    // record, COLORONCOLOR for ALPHABLEND, which takes no other.
+    QList<StretchMode> stretchModes;
 };
 
-// Throws PictureError naming fileName when the bitmaps together are larger than
-// PictureLimits::MaxMetafileBitmapPixels, or for a record that does not fit the file. A bitmap
-// record whose parts do not fit the record is left out of the copy and undrawn.
-EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName);
+// The pixels of the bitmaps as they are decoded, cut and composed are charged to the decode's
+// budget of metafile bitmap pixels. Throws PictureError naming fileName when they are over it, or
+// for a record that does not fit the file. A bitmap record whose parts do not fit the record is
+// left out of the copy and undrawn.
+EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, DecodeBudget& budget);
 
 // The colour of the one-pixel stand-in for pictures[index], and back; -1 for none.
 QRgb BitmapMarker(qsizetype index);

@@ -210,7 +210,7 @@ public:
         // A metafile is drawn, so it is drawn straight at the stretched size or its own, and of
         // that only the crop's part.
         const QRectF drawn(QPointF(-gather.part.topLeft()), QSizeF(gather.size));
-        DrawEmf(emf, FHeader, picture, drawn, fileName);
+        DrawEmf(emf, FHeader, picture, drawn, fileName, plan.budget);
         return {picture, gathered, gather.stretched, !gather.part.isNull()};
     }
 

@@ -19,9 +19,9 @@ namespace tavolux {
 
 // Draws the enhanced metafile emf, whose header is header, into picture (premultiplied ARGB, all
 // transparent), its frame filling the rectangle drawn of the picture; what the records do not
-// cover stays transparent.
+// cover stays transparent. The program's own work on the bitmaps inside is charged to budget.
 void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, const QRectF& drawn,
-             const QString& fileName);
+             const QString& fileName, DecodeBudget& budget);
 
 // Draws the Windows metafile at path, whose bytes are wmf, at 96 dots per inch with its
 // transparency. checkSize is shown the picture's size before it is drawn, and may refuse it.

@@ -154,7 +154,7 @@ QByteArray EnhancedBits(HENHMETAFILE metafile)
 } // namespace
 
 void DrawEmf(const QByteArray& emf, const EmfHeader&, QImage& picture, const QRectF& drawn,
-             const QString& fileName)
+             const QString& fileName, DecodeBudget&)
 {
     const EnhMetafile metafile = CheckedMetafile(
         SetEnhMetaFileBits(UINT(emf.size()), reinterpret_cast<const BYTE*>(emf.constData())),

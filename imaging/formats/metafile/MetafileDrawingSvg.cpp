@@ -73,13 +73,13 @@ QByteArray ConvertToSvg(const QByteArray& emf, qint64 boundsWidth, const QString
 } // namespace
 
 void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, const QRectF& drawn,
-             const QString& fileName)
+             const QString& fileName, DecodeBudget& budget)
 {
     const EmfConverterInput input = PrepareEmfForConverter(emf, fileName);
-    const EmfBitmaps bitmaps = TakeEmfBitmaps(input.emf, fileName);
+    const EmfBitmaps bitmaps = TakeEmfBitmaps(input.emf, fileName, budget);
     const QByteArray svg = ConvertToSvg(bitmaps.emf, header.boundsWidth, fileName);
-    QSvgRenderer renderer(
-        RebuildMetafileSvg(svg, input.texts, bitmaps.pictures, header.picture, fileName));
+    QSvgRenderer renderer(RebuildMetafileSvg(svg, input.texts, bitmaps.pictures,
+                                             bitmaps.stretchModes, header.picture, fileName));
     if (!renderer.isValid())
         throw PictureError::CannotRead(fileName, PictureError::tr("the metafile cannot be drawn"));
     // The converter sizes its SVG by the bounds, which can be a pixel short of the frame or cover

@@ -5,7 +5,6 @@
 #include "imaging/formats/metafile/EmfBitmapRecords.h"
 #include "imaging/formats/metafile/EmfConverterInput.h"
 #include "imaging/formats/metafile/SvgShapeArea.h"
-#include "platform/PlainStretch.h"
 
 #include <QBuffer>
 #include <QSet>
@@ -119,9 +118,9 @@ class Rebuilder
 {
 public:
     Rebuilder(const QByteArray& svg, const QStringList& texts, const QList<QImage>& pictures,
-              QSize picture, const QString& fileName)
-        : FReader(svg), FWriter(&FOutput), FTexts(texts), FPictures(pictures), FPicture(picture),
-          FFileName(fileName),
+              const QList<StretchMode>& stretchModes, QSize picture, const QString& fileName)
+        : FReader(svg), FWriter(&FOutput), FTexts(texts), FPictures(pictures),
+          FStretchModes(stretchModes), FPicture(picture), FFileName(fileName),
           FStretchedPixelsLeft(std::min(4 * qint64(picture.width()) * picture.height(),
                                         PictureLimits::MaxMetafileBitmapPixels))
     {}
@@ -258,13 +257,16 @@ private:
         return index >= 0 && index < FPictures.size() && !FPictures[index].isNull() ? index : -1;
     }
 
-    // GDI stretches a bitmap by repeating and dropping pixels, while Qt would blend them: the
-    // picture is stretched here to the pixels it covers, so that Qt draws it about one to one.
+    // GDI stretches a bitmap by repeating pixels and by dropping or combining them in its stretch
+    // mode, while Qt would blend them: the picture is stretched here to the pixels it covers, so
+    // that Qt draws it about one to one.
     // One that would cover far more than the picture (mostly outside it) is left at its size, and
     // so are all once the stretched ones would cover the picture four times over: a metafile's
     // bitmaps cover it about once, and each stretched one is written again as a PNG.
     QString PngDataUri(qsizetype index, QSizeF device)
     {
+        const StretchMode mode =
+            index < FStretchModes.size() ? FStretchModes[index] : StretchMode::ColorOnColor;
         const QImage& bitmap = FPictures[index];
         // The size is bounded before it is rounded: a file's transform may make it any double,
         // infinite or not a number, which no int holds.
@@ -283,7 +285,7 @@ private:
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             const QImage stretched =
-                size == bitmap.size() ? bitmap : PlainStretch(bitmap, size.width(), size.height());
+                size == bitmap.size() ? bitmap : GdiStretch(bitmap, size, mode);
             (stretched.isNull() ? bitmap : stretched).save(&buffer, "PNG");
             uri = PngDataPrefix + QString::fromLatin1(png.toBase64());
         }
@@ -410,6 +412,7 @@ private:
     QXmlStreamWriter FWriter;
     const QStringList& FTexts;
     const QList<QImage>& FPictures;
+    const QList<StretchMode>& FStretchModes;
     std::map<std::pair<qsizetype, std::pair<int, int>>, QString> FUris; // by picture and size
     const QSize FPicture;
     const QString& FFileName;
@@ -426,9 +429,10 @@ private:
 } // namespace
 
 QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts,
-                              const QList<QImage>& pictures, QSize picture, const QString& fileName)
+                              const QList<QImage>& pictures, const QList<StretchMode>& stretchModes,
+                              QSize picture, const QString& fileName)
 {
-    return Rebuilder(svg, texts, pictures, picture, fileName).Run();
+    return Rebuilder(svg, texts, pictures, stretchModes, picture, fileName).Run();
 }
 
 } // namespace tavolux

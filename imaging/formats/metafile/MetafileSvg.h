@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imaging/formats/metafile/GdiStretch.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -15,7 +17,8 @@ namespace tavolux {
 // sheets, references outside the document) is left out, and the writer escapes every text. Text
 // runs are put back from `texts` in place of the converter's placeholders (see
 // EmfConverterInput), and the program's own `pictures` in place of their one-pixel stand-ins
-// (see EmfBitmapRecords), as PNG data written here.
+// (see EmfBitmapRecords), as PNG data written here, each stretched in its mode of stretchModes
+// (COLORONCOLOR for those it does not reach).
 //
 // Throws PictureError naming fileName when the converter's output is not well-formed SVG of the
 // converter's shape (a document type, entities, nesting deeper than a metafile's), when drawing
@@ -23,7 +26,7 @@ namespace tavolux {
 // shape charged the part of the picture that it covers, or when a shape is many times larger
 // than the picture.
 QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts,
-                              const QList<QImage>& pictures, QSize picture,
-                              const QString& fileName);
+                              const QList<QImage>& pictures, const QList<StretchMode>& stretchModes,
+                              QSize picture, const QString& fileName);
 
 } // namespace tavolux
