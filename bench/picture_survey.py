@@ -18,11 +18,11 @@ imagemagick, python3-pyqt5 with kimageformat-plugins and qt5-image-formats-plugi
 librsvg2-bin.
 
 What was seen by looking is kept in WORK/judgements.tsv, key TAB verdict TAB why: for a candidate
-the report's path#square key, wrong, fine or unsure; for a refusal that another reader opens its
-path, open, misnamed, damaged or unreadable. WORK/messages.tsv holds the reasons' verdicts, clear
-or unclear, keyed by the reason with the file's name as <file>, or by path#reason where the same
-words are true of one file and not of another. The counts use them; what is not judged shows as
-unjudged.
+the report's path#square key (path#* for every other square of a file), wrong, fine or unsure; for a
+refusal that another reader opens its path, open, misnamed, damaged or unreadable.
+WORK/messages.tsv holds the reasons' verdicts, clear or unclear, keyed by the reason with the
+file's name as <file>, or by path#reason where the same words are true of one file and not of
+another. The counts use them; what is not judged shows as unjudged.
 """
 
 import argparse
@@ -267,6 +267,10 @@ def main():
             shown = {r: min(seen_ways(s), key=lambda way: difference(mine, way))
                      for r, s in others.items()}
             distances = {r: difference(mine, s) for r, s in shown.items()}
+            # A square that differs from run to run (memory the reader never wrote) is judged
+            # as path#* for all its squares that have no verdict of their own.
+            if key not in judged and path + "#*" in judged:
+                key = path + "#*"
             # Wrong pictures that no other reader opens right are judged by looking alone.
             if (distances and min(distances.values()) > WRONG_OVER) or key in judged:
                 verdict = judged.get(key, ["unjudged"])[0]
