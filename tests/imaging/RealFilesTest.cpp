@@ -558,6 +558,18 @@ const RefusalCase RefusalCases[] = {
     {"cut.tif", Cut("cut.tif", "TIFF", 0.5), "the file is damaged or cut short in its header."},
     {"float24.tif", Bytes("float24.tif", GreyTiffRow(Hex("000000"), 24, 3)),
      "this program does not read 24-bit floating-point TIFF samples."},
+    // Sample sizes that TIFF has, though this program does not read them, are named; those no
+    // TIFF has are a damaged header.
+    {"int24.tif", Bytes("int24.tif", GreyTiffRow(Hex("000000"), 24, 1)),
+     "this program does not read 24-bit TIFF samples."},
+    {"int64.tif", Bytes("int64.tif", GreyTiffRow(QByteArray(8, '\0'), 64, 1)),
+     "this program does not read 64-bit TIFF samples."},
+    {"int41.tif", Bytes("int41.tif", GreyTiffRow(QByteArray(6, '\0'), 41, 1)),
+     "the file is damaged or cut short in its header."},
+    {"int32189.tif", Bytes("int32189.tif", GreyTiffRow(QByteArray(4024, '\0'), 32189, 1)),
+     "the file is damaged or cut short in its header."},
+    {"float8.tif", Bytes("float8.tif", GreyTiffRow(Hex("00"), 8, 3)),
+     "the file is damaged or cut short in its header."},
     // Start of image, a frame header (12-bit samples, 8 x 8, one component) and a scan header.
     {"12-bit.jpg",
      Bytes("12-bit.jpg", Hex("ffd8ffc1000b0c000800080101110000ffda0008010100003f00") +
