@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>Die Metadatei zeichnet eine Form, die weit größer ist als ihre %1 × %2 Pixel</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>JPEG-2000-Bilder, deren Kanäle sich in Größe, Tiefe oder Vorzeichen unterscheiden</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>el metarchivo dibuja una forma mucho mayor que sus %1 × %2 píxeles</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>imágenes JPEG 2000 cuyos canales difieren en tamaño, profundidad o signo</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

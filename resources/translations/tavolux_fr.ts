@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>le métafichier dessine une forme bien plus grande que ses %1 × %2 pixels</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>les images JPEG 2000 dont les canaux diffèrent en taille, en profondeur ou en signe</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>il metafile disegna una forma molto più grande dei suoi %1 × %2 pixel</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>immagini JPEG 2000 i cui canali differiscono per dimensione, profondità o segno</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -417,6 +417,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>メタファイルが%1×%2ピクセルの画像よりはるかに大きな図形を描画します</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>チャンネルごとにサイズ・ビット深度・符号が異なるJPEG 2000画像</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

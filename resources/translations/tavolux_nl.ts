@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>het metabestand tekent een vorm die veel groter is dan zijn %1 × %2 pixels</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>JPEG 2000-afbeeldingen waarvan de kanalen verschillen in grootte, diepte of teken</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

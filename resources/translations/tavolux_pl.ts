@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>metaplik rysuje kształt znacznie większy niż jego %1 × %2 pikseli</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>obrazów JPEG 2000, których kanały różnią się rozmiarem, głębią lub znakiem</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>o metarquivo desenha uma forma muito maior que seus %1 × %2 pixels</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>imagens JPEG 2000 cujos canais diferem em tamanho, profundidade ou sinal</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -418,6 +418,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>метафайл рисует фигуру намного больше своих %1 × %2 пикселей</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>изображения JPEG 2000, каналы которых различаются размером, глубиной или знаком</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -417,6 +417,10 @@
         <source>the metafile draws a shape far larger than its %1 x %2 pixels</source>
         <translation>图元文件绘制的图形远大于其 %1×%2 像素</translation>
     </message>
+    <message>
+        <source>JPEG 2000 pictures whose channels differ in size, depth or sign</source>
+        <translation>各通道的尺寸、位深或符号不一致的 JPEG 2000 图片</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::PictureFormatRegistry</name>

@@ -87,6 +87,8 @@ struct MaskedCase
     Masks masks;
     quint32 dxgiFormat; // 0: no DX10 header; else the format that the masks describe
     bool pillowReadsIt;
+    // D3DX's 10:10:10:2 mask sets, which Direct3D reads with red's and blue's masks swapped.
+    bool redBlueSwapped = false;
 };
 
 void PrintTo(const MaskedCase& c, std::ostream* os)
@@ -106,7 +108,8 @@ int Shown(quint32 pixel, quint32 mask)
 // luminance grey in all three colours, an alpha-only layout black.
 QColor Expected(const MaskedCase& c, quint32 pixel)
 {
-    const Masks& m = c.masks;
+    const Masks m =
+        c.redBlueSwapped ? Masks{c.masks.blue, c.masks.green, c.masks.red, c.masks.alpha} : c.masks;
     const bool hasAlpha = m.alpha != 0 && (c.flags & (AlphaPixels | AlphaOnly) || c.dxgiFormat);
     const int alpha = hasAlpha ? Shown(pixel, m.alpha) : 255;
     if (c.flags & Luminance) {
@@ -174,6 +177,10 @@ TEST_P(MaskedLayouts, ShowTheColoursOfTheirMasks)
     }
 }
 
+// The masks that D3DX wrote for its two 10:10:10:2 layouts, each naming red where blue is.
+constexpr Masks D3dxA2R10G10B10{0x3ff00000, 0xffc00, 0x3ff, 0xc0000000};
+constexpr Masks D3dxA2B10G10R10{0x3ff, 0xffc00, 0x3ff00000, 0xc0000000};
+
 // Pillow 9.4 reads luminance as 8 bits whatever the masks, colour only through byte-wide masks,
 // and any RGB layout without alpha as 3 bytes a pixel: it is the oracle for the others only.
 const MaskedCase MaskedCases[] = {
@@ -189,8 +196,12 @@ const MaskedCase MaskedCases[] = {
     {"a4r4g4b4", Rgb | AlphaPixels, 16, {0xf00, 0xf0, 0xf, 0xf000}, 0, false},
     {"r3g3b2", Rgb, 8, {0xe0, 0x1c, 0x3, 0}, 0, false},
     {"a8r3g3b2", Rgb | AlphaPixels, 16, {0xe0, 0x1c, 0x3, 0xff00}, 0, false},
-    {"a2r10g10b10", Rgb | AlphaPixels, 32, {0x3ff00000, 0xffc00, 0x3ff, 0xc0000000}, 0, false},
-    {"a2b10g10r10", Rgb | AlphaPixels, 32, {0x3ff, 0xffc00, 0x3ff00000, 0xc0000000}, 0, false},
+    // D3DX wrote these two the wrong way round, and Direct3D's readers read them swapped back.
+    {"a2r10g10b10", Rgb | AlphaPixels, 32, D3dxA2R10G10B10, 0, false, true},
+    {"a2b10g10r10", Rgb | AlphaPixels, 32, D3dxA2B10G10R10, 0, false, true},
+    {"x2b10g10r10", Rgb, 32, {0x3ff, 0xffc00, 0x3ff00000, 0}, 0, false, true},
+    // Not one of D3DX's sets: 10-bit channels elsewhere are read as their masks say.
+    {"x2r10g10b10_low", Rgb, 32, {0xffc00000, 0x3ff000, 0xffc, 0}, 0, false},
     // No blue channel: blue is 0, as Direct3D shows it.
     {"g16r16", Rgb, 32, {0xffff, 0xffff0000, 0, 0}, 0, false},
     // Channels of 1, 7, 13 and 3 bits in three bytes.

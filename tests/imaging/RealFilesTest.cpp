@@ -548,6 +548,20 @@ std::function<QString(const Files&)> Bytes(const char* name, QByteArray bytes)
     return [=](const Files& f) { return f.Write(name, bytes); };
 }
 
+// A grey and alpha JPEG 2000 codestream that ImageMagick writes, with bytes of its size marker
+// replaced: the picture's height at byte 12, the depth of its second channel at byte 45.
+std::function<QString(const Files&)> Jpeg2000Patched(const char* name, qsizetype at,
+                                                     const QByteArray& bytes)
+{
+    return [=](const Files& f) {
+        const QString whole = f.Convert(QStringLiteral("whole-") + name,
+                                        {"-size", "8x8", "xc:gray50", "-alpha", "set", "-channel",
+                                         "A", "-fx", "0.5", "-type", "GrayscaleAlpha"},
+                                        "J2K");
+        return f.Write(name, ReadFile(whole).replace(at, bytes.size(), bytes));
+    };
+}
+
 const QByteArray Noise = QByteArray("\x13\x57\x9b\xdf\x02\x46\x8a\xce", 8).repeated(64);
 
 const RefusalCase RefusalCases[] = {
@@ -558,6 +572,18 @@ const RefusalCase RefusalCases[] = {
     {"cut.tif", Cut("cut.tif", "TIFF", 0.5), "the file is damaged or cut short in its header."},
     {"float24.tif", Bytes("float24.tif", GreyTiffRow(Hex("000000"), 24, 3)),
      "this program does not read 24-bit floating-point TIFF samples."},
+    // Sample sizes that TIFF has, though this program does not read them, are named; those no
+    // TIFF has are a damaged header.
+    {"int24.tif", Bytes("int24.tif", GreyTiffRow(Hex("000000"), 24, 1)),
+     "this program does not read 24-bit TIFF samples."},
+    {"int64.tif", Bytes("int64.tif", GreyTiffRow(QByteArray(8, '\0'), 64, 1)),
+     "this program does not read 64-bit TIFF samples."},
+    {"int41.tif", Bytes("int41.tif", GreyTiffRow(QByteArray(6, '\0'), 41, 1)),
+     "the file is damaged or cut short in its header."},
+    {"int32189.tif", Bytes("int32189.tif", GreyTiffRow(QByteArray(4024, '\0'), 32189, 1)),
+     "the file is damaged or cut short in its header."},
+    {"float8.tif", Bytes("float8.tif", GreyTiffRow(Hex("00"), 8, 3)),
+     "the file is damaged or cut short in its header."},
     // Start of image, a frame header (12-bit samples, 8 x 8, one component) and a scan header.
     {"12-bit.jpg",
      Bytes("12-bit.jpg", Hex("ffd8ffc1000b0c000800080101110000ffda0008010100003f00") +
@@ -566,6 +592,14 @@ const RefusalCase RefusalCases[] = {
     // A lossless frame header.
     {"lossless.jpg", Bytes("lossless.jpg", Hex("ffd8ffc3000b08000800080101110000ffd9")),
      "this program does not read lossless or hierarchical JPEG pictures."},
+    // The codestream library calls every fault of the file an error of its own.
+    {"cut.jp2", Cut("cut.jp2", "JP2", 0.5),
+     "the file is damaged or cut short in its picture data."},
+    {"zero-height.j2k", Jpeg2000Patched("zero-height.j2k", 12, Hex("00000000")),
+     "the file is damaged or cut short in its header."},
+    {"mixed-depth.j2k", Jpeg2000Patched("mixed-depth.j2k", 45, Hex("07")),
+     "this program does not read JPEG 2000 pictures whose channels differ in size, depth or "
+     "sign."},
     {"cut.pcx", Cut("cut.pcx", "PCX", 0.5),
      "the file is damaged or cut short in its picture data."},
     {"noise.pcx", Bytes("noise.pcx", Noise), "it is not a PCX picture."},

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <utility>
 
 namespace tavolux {
 
@@ -304,6 +305,20 @@ DdsHeader Damaged()
     return Faulty(DdsHeader::Fault::Damaged);
 }
 
+// D3DX wrote the masks of its two 10:10:10:2 layouts the wrong way round, red's where blue's
+// belongs, and Direct3D's own readers read those two mask sets swapped back, so every file in
+// them is made to be read so: the channel under the high ten bits' mask named red is blue, and
+// the other way. The DX10 header's R10G10B10A2 names its layout outright and is read as it says.
+void SwapD3dxTenBitMasks(DdsChannelMasks& masks)
+{
+    constexpr std::uint32_t Low = 0x3ff;
+    constexpr std::uint32_t High = 0x3ff00000;
+    if (masks.green != 0xffc00 || (masks.alpha != 0 && masks.alpha != 0xc0000000))
+        return;
+    if ((masks.red == Low && masks.blue == High) || (masks.red == High && masks.blue == Low))
+        std::swap(masks.red, masks.blue);
+}
+
 DdsHeader ReadMaskedLayout(DdsHeader header, std::span<const std::uint8_t> start)
 {
     const std::uint32_t flags = Le32(start, PixelFlagsAt);
@@ -321,6 +336,8 @@ DdsHeader ReadMaskedLayout(DdsHeader header, std::span<const std::uint8_t> start
         return header;
     }
     const bool luminance = flags & Luminance;
+    if (bitCount == 32 && flags & Rgb && !luminance)
+        SwapD3dxTenBitMasks(masks);
     if (!(flags & (AlphaPixels | AlphaOnly)))
         masks.alpha = 0;
     if (flags & AlphaOnly && !(flags & (Rgb | Luminance)))

@@ -86,6 +86,11 @@ void PingFirstFrame(Magick::Image& header, const Magick::Blob& blob, const char*
     header.ping(blob);
 }
 
+bool IsJpeg2000(const char* coder)
+{
+    return qstrcmp(coder, "JP2") == 0 || qstrcmp(coder, "J2K") == 0;
+}
+
 // A JPEG 2000 code stream may declare a picture of empty tiles, which the library decodes into
 // a full-size buffer of its own, beyond ImageMagick's bounds. Real pictures, even blank ones,
 // take at least a byte for every MaxJpeg2000PixelsPerByte pixels.
@@ -93,7 +98,7 @@ void CheckJpeg2000Density(const char* coder, qint64 width, qint64 height, qint64
                           const QString& fileName)
 {
     constexpr qint64 MaxJpeg2000PixelsPerByte = 100'000;
-    if (qstrcmp(coder, "JP2") != 0 && qstrcmp(coder, "J2K") != 0)
+    if (!IsJpeg2000(coder))
         return;
     if (width * height / MaxJpeg2000PixelsPerByte > fileBytes)
         throw PictureError::CannotRead(
@@ -169,6 +174,21 @@ PictureError Plain(const Magick::Exception& error, const char* coder, const QStr
                                       "system allows a picture")
                 .arg(std::min(MagickCore::GetMagickResourceLimit(MagickCore::WidthResource),
                               MagickCore::GetMagickResourceLimit(MagickCore::HeightResource))));
+    // ImageMagick's JPEG 2000 coder passes every error of the codestream library on as a coder
+    // error, though nearly all of them say that the file breaks the format (a zero size, a missing
+    // box, data that ends early); only those that say what the library does not support, and the
+    // coder's own refusal of channels that differ from each other, are kinds that are not read.
+    if (dynamic_cast<const Magick::ErrorCoder*>(&error) && IsJpeg2000(coder)) {
+        const QByteArray message(error.what());
+        if (message.contains("irregular channel geometry"))
+            return PictureError::Unsupported(
+                fileName, tavolux::PictureError::tr("JPEG 2000 pictures whose channels differ in "
+                                                    "size, depth or sign"));
+        if (!message.contains("support"))
+            return PictureError::Damaged(fileName,
+                                         inPixels ? tavolux::PictureError::tr("in its picture data")
+                                                  : tavolux::PictureError::tr("in its header"));
+    }
     if (dynamic_cast<const Magick::ErrorCoder*>(&error) ||
         dynamic_cast<const Magick::ErrorMissingDelegate*>(&error))
         return PictureError::Unsupported(

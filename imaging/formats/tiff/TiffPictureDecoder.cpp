@@ -384,17 +384,24 @@ PictureHeader TiffReader::ReadHeader(const PictureSource& source)
                   : format == SAMPLEFORMAT_INT && photometric != PHOTOMETRIC_CIELAB
                       ? SampleKind::Signed
                       : SampleKind::Unsigned;
+    // A sample size that no TIFF writer uses (integers of 1 to 32 bits or 64, floating point of
+    // 16, 24, 32 or 64) is a damaged header, not a kind of TIFF; the sizes that exist and are not
+    // read are named.
     if (ownEncoding) {
         layout.kind = SampleKind::Unsigned;
     } else if (layout.kind == SampleKind::FloatingPoint) {
-        if (layout.bits != 16 && layout.bits != 32 && layout.bits != 64)
+        if (layout.bits != 16 && layout.bits != 24 && layout.bits != 32 && layout.bits != 64)
+            throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
+        if (layout.bits == 24)
             throw PictureError::Unsupported(
                 fileName, PictureError::tr("%1-bit floating-point TIFF samples").arg(layout.bits));
     } else if (format != SAMPLEFORMAT_UINT && format != SAMPLEFORMAT_VOID &&
                format != SAMPLEFORMAT_INT) {
         throw PictureError::Unsupported(fileName,
                                         PictureError::tr("TIFF with complex-number samples"));
-    } else if (layout.bits < 1 || (layout.bits > 16 && layout.bits != 32)) {
+    } else if (layout.bits < 1 || (layout.bits > 32 && layout.bits != 64)) {
+        throw PictureError::Damaged(fileName, PictureError::tr("in its header"));
+    } else if (layout.bits > 16 && layout.bits != 32) {
         throw PictureError::Unsupported(fileName,
                                         PictureError::tr("%1-bit TIFF samples").arg(layout.bits));
     }
