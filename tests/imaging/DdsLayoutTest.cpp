@@ -464,6 +464,16 @@ const RefusalCase RefusalCases[] = {
     {"bump_map_with_luminance",
      LegacyDds({1, 1}, BumpLuminance, 0, 32, {0xff, 0xff00, 0xff0000, 0}, QByteArray(4, '\0')),
      "it is a DDS picture in the L8V8U8 layout, which this program does not read."},
+    // D3DX wrote the masks of its 10:10:10:2 layouts the wrong way round, bump maps too.
+    {"bump_map_of_ten_bits",
+     LegacyDds({1, 1}, BumpDuDv, 0, 32, {0x3ff00000, 0xffc00, 0x3ff, 0xc0000000},
+               QByteArray(4, '\0')),
+     "it is a DDS picture in the A2W10V10U10 layout, which this program does not read."},
+    // Palette pictures: no masks, and four bits a pixel in P4.
+    {"palette_of_16", LegacyDds({2, 1}, 0x8, 0, 4, {}, QByteArray(64 + 1, '\0')),
+     "it is a DDS picture in the P4 layout, which this program does not read."},
+    {"palette_of_256", LegacyDds({1, 1}, 0x20, 0, 8, {}, QByteArray(1024 + 1, '\0')),
+     "it is a DDS picture in the P8 layout, which this program does not read."},
     // A mask that is not one run of bits, a mask beyond the pixel's bits, no mask at all.
     {"split_mask", LegacyDds({1, 1}, Rgb, 0, 32, {0xff00ff, 0xff00, 0, 0}, QByteArray(4, '\0')),
      "the file is damaged or cut short in its header."},

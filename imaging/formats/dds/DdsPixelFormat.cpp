@@ -23,6 +23,8 @@ constexpr std::uint32_t HeaderEnd = 128;
 constexpr std::uint32_t AlphaPixels = 0x1;
 constexpr std::uint32_t AlphaOnly = 0x2;
 constexpr std::uint32_t FourCc = 0x4;
+constexpr std::uint32_t PaletteIndexed4 = 0x8;
+constexpr std::uint32_t PaletteIndexed8 = 0x20;
 constexpr std::uint32_t Rgb = 0x40;
 constexpr std::uint32_t Yuv = 0x200;
 constexpr std::uint32_t Luminance = 0x20000;
@@ -325,10 +327,20 @@ DdsHeader ReadMaskedLayout(DdsHeader header, std::span<const std::uint8_t> start
     const std::uint32_t bitCount = Le32(start, BitCountAt);
     DdsChannelMasks masks{Le32(start, MasksAt), Le32(start, MasksAt + 4), Le32(start, MasksAt + 8),
                           Le32(start, MasksAt + 12)};
+    // Palette pictures have no masks, and four bits a pixel.
+    if (flags & (PaletteIndexed4 | PaletteIndexed8)) {
+        header.layout = DdsUnreadLayout{flags & PaletteIndexed8 ? "P8" : "P4"};
+        return header;
+    }
     if (bitCount == 0 || bitCount > 32 || bitCount % 8 != 0)
         return Damaged();
     if (flags & (BumpDuDv | BumpLuminance)) {
-        header.layout = DdsUnreadLayout{MaskedName(masks, flags & BumpDuDv ? "UVWQ" : "UVLQ")};
+        // Direct3D names the one bump layout with a two-bit fourth channel A2W10V10U10; D3DX
+        // wrote its masks the wrong way round too.
+        SwapD3dxTenBitMasks(masks);
+        const char* letters =
+            flags & BumpLuminance ? "UVLQ" : (masks.alpha == 0xc0000000 ? "UVWA" : "UVWQ");
+        header.layout = DdsUnreadLayout{MaskedName(masks, letters)};
         return header;
     }
     if (flags & Yuv) {
