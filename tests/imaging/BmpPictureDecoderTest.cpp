@@ -224,6 +224,17 @@ OddCase ShortOs2Header()
     return {"short-os2-header.bmp", bytes, {qRgb(0, 0, 255), qRgb(255, 0, 0)}};
 }
 
+// Found by the fuzz run: a bitmap without a file header whose 16-byte header is all there is;
+// the fields that a longer header has are not read past its end.
+OddCase ShortHeaderAlone()
+{
+    return {"short-header-alone.dib",
+            QByteArray::fromHex("10000000395c13882da300883400000000000000").left(19),
+            {},
+            "Cannot read short-header-alone.dib: the file is damaged or cut short in its picture "
+            "data."};
+}
+
 OddCase ZeroWidth()
 {
     return {"zero-width.bmp",
@@ -234,7 +245,8 @@ OddCase ZeroWidth()
 
 INSTANTIATE_TEST_SUITE_P(Headers, BmpOddityTest,
                          testing::Values(ShortPalette(), RoundedFields(), Os2Huffman(),
-                                         OffsetInsideThePalette(), ShortOs2Header(), ZeroWidth()),
+                                         OffsetInsideThePalette(), ShortOs2Header(),
+                                         ShortHeaderAlone(), ZeroWidth()),
                          [](const testing::TestParamInfo<OddCase>& info) {
                              return TestNameOf(info.param.name);
                          });

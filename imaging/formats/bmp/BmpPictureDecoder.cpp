@@ -74,6 +74,12 @@ qint64 TablesBytes(quint32 headerBytes, quint32 compression, int bits, quint32 c
     return bytes;
 }
 
+// A 32-bit field of an information header; 0 past the end of a short one, which leaves it out.
+quint32 HeaderField(const uchar* header, quint32 headerBytes, int offset)
+{
+    return quint32(offset) + 4 <= headerBytes ? qFromLittleEndian<quint32>(header + offset) : 0;
+}
+
 // The tables that a header states for itself: its bit fields, and a palette of the colours that
 // it says it uses, if its pixels can index that many. The oldest header states none.
 qint64 StatedTablesBytes(quint32 headerBytes, quint32 compression, int bits, quint32 coloursUsed)
@@ -103,8 +109,7 @@ std::optional<Layout> ReadLayout(const QString& path)
     const bool core = headerBytes == CoreHeaderBytes;
     if (!IsKnownHeaderSize(headerBytes) || head.size() < at + qsizetype(headerBytes))
         return std::nullopt;
-    // A field past the end of a short header.
-    const auto field = [&](quint32 offset) { return offset < headerBytes ? u32(int(offset)) : 0; };
+    const auto field = [&](int offset) { return HeaderField(bytes + at, headerBytes, offset); };
 
     Layout layout{};
     qint64 height = 0;
@@ -236,8 +241,11 @@ QByteArray WithFileHeader(const QString& path, const QString& fileName)
     if (dib.size() < qsizetype(headerBytes))
         return dib;
     const bool core = headerBytes == CoreHeaderBytes;
-    const qint64 tables = TablesBytes(headerBytes, core ? Uncompressed : u32(16),
-                                      core ? u16(10) : u16(14), core ? 0 : u32(32));
+    const auto field = [&](int offset) {
+        return HeaderField(reinterpret_cast<const uchar*>(dib.constData()), headerBytes, offset);
+    };
+    const qint64 tables = TablesBytes(headerBytes, core ? Uncompressed : field(16),
+                                      core ? u16(10) : u16(14), core ? 0 : field(32));
     QByteArray header(FileHeaderBytes, '\0');
     header[0] = 'B';
     header[1] = 'M';
