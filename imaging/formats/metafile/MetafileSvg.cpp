@@ -120,7 +120,7 @@ class Rebuilder
 public:
     Rebuilder(const QByteArray& svg, const QStringList& texts, const QList<QImage>& pictures,
               const QList<StretchMode>& stretchModes, QSize picture, const QString& fileName)
-        : FReader(svg), FWriter(&FOutput), FTexts(texts), FPictures(pictures),
+        : FReader(svg), FWriter(&FOutput), FRuns(texts), FPictures(pictures),
           FStretchModes(stretchModes), FPicture(picture), FFileName(fileName),
           FStretchedPixelsLeft(std::min(4 * qint64(picture.width()) * picture.height(),
                                         PictureLimits::MaxMetafileBitmapPixels))
@@ -136,14 +136,19 @@ public:
                 break;
             case QXmlStreamReader::EndElement:
                 FWriter.writeEndElement();
+                if (!FTexts.isEmpty() && FTexts.back().depth == FDepth) {
+                    CountText(FTexts.back());
+                    FTexts.pop_back();
+                }
                 FTransforms.pop_back();
-                if (!FTextDepths.isEmpty() && FTextDepths.back() == FDepth)
-                    FTextDepths.pop_back();
                 --FDepth;
                 break;
             case QXmlStreamReader::Characters:
-                if (!FTextDepths.isEmpty() && !FReader.isWhitespace())
-                    FWriter.writeCharacters(TextOf(FReader.text()));
+                if (!FTexts.isEmpty() && !FReader.isWhitespace()) {
+                    const QString text = TextOf(FReader.text());
+                    FTexts.back().characters += text.size();
+                    FWriter.writeCharacters(text);
+                }
                 break;
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
@@ -183,7 +188,9 @@ private:
             Canvas(FReader.attributes());
         if (IsShape(name)) {
             CheckShapeSize();
-            CountShape(ShapeBounds(name, FReader.attributes()));
+            // A text is charged once its characters are known.
+            if (name != u"text")
+                CountShape(ShapeBounds(name, FReader.attributes()));
         }
         if (FDepth == 1) {
             FWriter.writeDefaultNamespace(SvgNamespace);
@@ -195,7 +202,9 @@ private:
                 IsSafeValue(attribute.value()))
                 FWriter.writeAttribute(attribute.name().toString(), attribute.value().toString());
         if (name == u"text")
-            FTextDepths.push_back(FDepth);
+            FTexts.push_back(
+                OpenText{FDepth, PlaceOf(FReader.attributes()),
+                         FReader.attributes().value(QStringLiteral("font-size")).toDouble()});
     }
 
     // The converter's image elements are its copies of the one-pixel stand-ins (see
@@ -367,6 +376,34 @@ private:
                                .arg(PictureLimits::MaxSvgDrawingWork / PicturePixels()));
     }
 
+    // A text element being copied: where it starts, its letters' size, and how many letters it
+    // has written.
+    struct OpenText
+    {
+        int depth;
+        std::optional<QPointF> place;
+        double fontSize;
+        qsizetype characters = 0;
+    };
+
+    // A text covers at most a square of its font size for each letter, from its baseline up by
+    // the font size and down by half of it; one without letters draws nothing (charts draw filled
+    // rectangles as empty texts, whose background the converter does not draw). One whose place
+    // or size is not known is charged the whole picture.
+    void CountText(const OpenText& text)
+    {
+        if (text.characters == 0) {
+            CountShape(QRectF());
+            return;
+        }
+        const double size = text.fontSize;
+        const bool known = text.place && std::isfinite(size) && size > 0 &&
+                           std::isfinite(size * double(text.characters));
+        CountShape(known ? std::optional(QRectF(text.place->x(), text.place->y() - size,
+                                                size * double(text.characters), 1.5 * size))
+                         : std::nullopt);
+    }
+
     // Qt draws a stretched picture at about a fifteenth of the speed at which it fills a shape.
     void CountPicture(const QRectF& box)
     {
@@ -431,10 +468,10 @@ private:
         const QChar letter = converted.front();
         if (converted.count(letter) != converted.size())
             return converted.toString();
-        for (qsizetype run = FNextRun; run < FTexts.size(); ++run) {
+        for (qsizetype run = FNextRun; run < FRuns.size(); ++run) {
             if (TextPlaceholder(run, 1).front() == letter) {
                 FNextRun = run + 1;
-                return FTexts[run];
+                return FRuns[run];
             }
         }
         return converted.toString();
@@ -443,7 +480,7 @@ private:
     QXmlStreamReader FReader;
     QByteArray FOutput;
     QXmlStreamWriter FWriter;
-    const QStringList& FTexts;
+    const QStringList& FRuns;
     const QList<QImage>& FPictures;
     const QList<StretchMode>& FStretchModes;
     using PictureKey = std::tuple<qsizetype, int, int, bool, bool>; // picture, size, mirroring
@@ -460,7 +497,7 @@ private:
     const QSize FPicture;
     const QString& FFileName;
     int FDepth = 0;
-    QList<int> FTextDepths; // of the open text elements
+    QList<OpenText> FTexts; // the open text elements
     qsizetype FNextRun = 0;
     QList<std::optional<QTransform>> FTransforms; // of the open elements; nullopt if unknown
     QRectF FCanvas;
