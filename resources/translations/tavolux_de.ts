@@ -283,8 +283,8 @@
         <translation>Das Umwandeln der Metadatei dauert zu lange</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>Die Metadatei lässt sich nicht umwandeln</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>Der Metadatei-Umwandler emf2svg-conv ist daran gescheitert</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

@@ -287,8 +287,8 @@
         <translation>el metarchivo tarda demasiado en convertirse</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>no se puede convertir el metarchivo</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>el conversor de metarchivos emf2svg-conv ha fallado con él</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

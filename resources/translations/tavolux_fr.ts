@@ -283,8 +283,8 @@
         <translation>la conversion du métafichier prend trop de temps</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>le métafichier ne peut pas être converti</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>le convertisseur de métafichiers emf2svg-conv a échoué sur ce fichier</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

@@ -287,8 +287,8 @@
         <translation>la conversione del metafile richiede troppo tempo</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>il metafile non può essere convertito</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>il convertitore di metafile emf2svg-conv non è riuscito a elaborarlo</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

@@ -286,8 +286,8 @@
         <translation>メタファイルの変換に時間がかかりすぎます</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>メタファイルを変換できません</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>メタファイル変換プログラムemf2svg-convが処理に失敗しました</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

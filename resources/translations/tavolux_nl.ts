@@ -287,8 +287,8 @@
         <translation>het converteren van het metabestand duurt te lang</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>het metabestand kan niet worden geconverteerd</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>de metabestandconverter emf2svg-conv is erop mislukt</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

@@ -287,8 +287,8 @@
         <translation>konwersja metapliku trwa zbyt długo</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>nie można przekonwertować metapliku</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>konwerter metaplików emf2svg-conv nie poradził sobie z nim</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

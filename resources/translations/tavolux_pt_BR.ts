@@ -287,8 +287,8 @@
         <translation>a conversão do metarquivo demora demais</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>não é possível converter o metarquivo</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>o conversor de metarquivos emf2svg-conv falhou com ele</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

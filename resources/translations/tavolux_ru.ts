@@ -287,8 +287,8 @@
         <translation>метафайл преобразуется слишком долго</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>метафайл не удаётся преобразовать</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>конвертер метафайлов emf2svg-conv не справился с ним</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

@@ -286,8 +286,8 @@
         <translation>转换图元文件耗时过长</translation>
     </message>
     <message>
-        <source>the metafile cannot be converted</source>
-        <translation>无法转换图元文件</translation>
+        <source>the metafile converter emf2svg-conv failed on it</source>
+        <translation>图元文件转换器 emf2svg-conv 处理失败</translation>
     </message>
     <message>
         <source>the metafile cannot be drawn</source>

@@ -188,6 +188,43 @@ TEST(EmfBitmaps, NegativeExtentsMirrorTheBitmapInPlace)
     }
 }
 
+// Charts map y upwards with the window's origin at the bottom and give their bitmaps a negative
+// height to stand upright; the converter maps a record's extents as though they were a point, so
+// such a bitmap must not take its size from the converter (that made a letter 2 pixels tall into
+// a bar as tall as the picture). A chart's rotated labels come as one-bit bitmaps that paint the
+// brush where they are white and keep what is below elsewhere (the raster operation 0xE20746).
+TEST(EmfBitmaps, BitmapsUnderAnUpwardMappingLandUprightAtTheirDestination)
+{
+    constexpr quint32 brushWhereWhite = 0x00E20746;
+    const Dib corner =
+        PaletteDib({2, 2}, 1, {Qt::black, Qt::white}, [](int x, int y) { return x + y == 0; });
+    struct Case
+    {
+        const char* name;
+        QRect destination; // in logical units, y upwards
+        QPoint painted;    // the quadrant of the landing that shows the brush
+    };
+    const Case cases[] = {
+        {"negative height, upright", {20, 50, 40, -20}, {0, 0}},
+        {"positive height, upside down", {20, 30, 40, 20}, {0, 1}},
+    };
+    const QRect landing(20, 30, 40, 20);
+    for (const Case& c : cases) {
+        const QImage picture = Load(BitmapEmf(
+            Frame, Qt::yellow,
+            {UpwardMappingRecords(Frame) +
+             BitmapRecord({EmrStretchBlt, c.destination, brushWhereWhite, corner, Qt::red})}));
+        for (int y = 0; y < Frame.height(); y += 2)
+            for (int x = 0; x < Frame.width(); x += 2) {
+                const QPoint at(x, y);
+                const QPoint quadrant((x - landing.left()) / 20, (y - landing.top()) / 10);
+                const bool red = landing.contains(at) && quadrant == c.painted;
+                ASSERT_TRUE(Near(red ? Qt::red : Qt::yellow, picture.pixelColor(at)))
+                    << c.name << " at " << x << ", " << y;
+            }
+    }
+}
+
 // A bitmap drawn smaller than it is combines the pixels it drops as the file's stretch mode says:
 // AND-ed in a device context's own mode, OR-ed, one kept, or averaged. ALPHABLEND keeps one in
 // any mode.

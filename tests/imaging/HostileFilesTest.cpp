@@ -240,6 +240,17 @@ const HostileCase Cases[] = {
          return QuadrantEmf({64, 48}, {64, 48}, Colours).left(60);
      },
      "Cannot read truncated.emf: the file is damaged or cut short in its records."},
+    // Each record fits the file, but a polyline counts more points than its record holds: the
+    // converter gives up on it.
+    {"polyline-of-more-points.emf",
+     [](const QTemporaryDir&) {
+         QByteArray polyline(8 + 16 + 4 + 2 * 4, '\0');
+         qToLittleEndian<quint32>(87, polyline.data());
+         qToLittleEndian<quint32>(quint32(polyline.size()), polyline.data() + 4);
+         qToLittleEndian<quint32>(1000, polyline.data() + 24);
+         return BitmapEmf({64, 48}, Qt::white, {polyline});
+     },
+     "Cannot read polyline-of-more-points.emf: the file is damaged or cut short in its records."},
     {"noise.jpg", [](const QTemporaryDir&) { return Noise; },
      "Cannot read noise.jpg: it is not a JPEG picture."},
     {"noise.tga", [](const QTemporaryDir&) { return Noise; },

@@ -157,6 +157,34 @@ TEST(LoadPicture, DrawsAChartOfManySmallShapes)
     EXPECT_EQ(picture.pixelColor(670, 478), QColor(Qt::red));
 }
 
+// A text is charged the squares of its letters at its font size: a chart's tens of thousands of
+// empty texts (its filled rectangles, whose background the converter does not draw) are cheap,
+// while as many texts over the whole picture stay refused, and so do texts of unknown size.
+TEST(RebuildMetafileSvg, ChargesATextByItsLetters)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        bool refused;
+    } cases[] = {
+        {"empty", R"s(<text x="10" y="50" font-size="80"><![CDATA[]]></text>)s", false},
+        {"one small letter", R"s(<text x="10" y="50" font-size="10">x</text>)s", false},
+        {"letters over the picture",
+         R"s(<text x="0" y="100" font-size="100">)s" + QByteArray("xy").repeated(20) + "</text>",
+         true},
+        {"of no size", R"s(<text x="10" y="50">x</text>)s", true},
+    };
+    for (const auto& c : cases) {
+        const QByteArray svg = QByteArray(ConverterHead) + c.text.repeated(60'000) + "</g></svg>";
+        if (c.refused)
+            EXPECT_THROW(RebuildMetafileSvg(svg, {}, {}, {}, {400, 100}, "t.emf"), PictureError)
+                << c.name;
+        else
+            EXPECT_NO_THROW(RebuildMetafileSvg(svg, {}, {}, {}, {400, 100}, "t.emf")) << c.name;
+    }
+}
+
 // A shape may reach past the picture, up to 16 times its larger side (65,536 pixels for small
 // pictures): Qt walks every row that an outline spans.
 TEST(RebuildMetafileSvg, RefusesAShapeFarLargerThanThePicture)

@@ -198,6 +198,13 @@ const LoadCase Cases[] = {
      [](const Fixtures& f) {
          return f.Write("quadrants.emf", QuadrantEmf(PictureSize, PictureSize, Colours));
      }},
+    // What follows the end-of-file record is not records: a real chart's file has 11 KB of its
+    // program's memory there.
+    {"trailing.emf",
+     [](const Fixtures& f) {
+         return f.Write("trailing.emf", QuadrantEmf(PictureSize, PictureSize, Colours) +
+                                            QByteArray("\x80\x67\x2e\x07\xff\xff\xff\x7f"));
+     }},
     {"UPPER.PNG",
      [](const Fixtures& f) {
          QFile::copy(f.Convert("upper.png", "PNG"), f.Path("UPPER.PNG"));

@@ -414,6 +414,13 @@ QByteArray WorldTransformRecord(double scale, QPointF offset)
            });
 }
 
+QByteArray UpwardMappingRecords(QSize size)
+{
+    constexpr qint32 anisotropic = 8;
+    return Values({17, 12, anisotropic}) + Values({9, 16, size.width(), -size.height()}) +
+           Values({10, 16, 0, size.height()}) + Values({11, 16, size.width(), size.height()});
+}
+
 QByteArray BitmapEmf(QSize size, const QColor& background, const QList<QByteArray>& records)
 {
     return Emf(size, 4, [&](QDataStream& out, int& count) {

@@ -103,6 +103,10 @@ QByteArray SelectedPaletteRecords(quint32 index, const QList<QColor>& colours);
 // A record that sets the world transform to a scale and then an offset.
 QByteArray WorldTransformRecord(double scale, QPointF offset);
 
+// The records that map size logical units onto as many pixels, counting y up from the bottom with
+// the window's origin there, as charts set it.
+QByteArray UpwardMappingRecords(QSize size);
+
 // An enhanced metafile of size pixels: a rectangle of the background colour (none if it is
 // transparent) over the whole frame, then the given records, one after the other.
 QByteArray BitmapEmf(QSize size, const QColor& background, const QList<QByteArray>& records);

@@ -41,6 +41,9 @@ constexpr quint32 SrcCopy = 0x00CC0020;
 constexpr quint32 DibPalColours = 1;
 constexpr quint32 White = 0xFFFFFF;
 constexpr qsizetype MarkerRecordBytes = 80 + 40 + 4;
+// Markers number the pictures in 23 bits, more than a metafile's records; the 24th tells a corner
+// marker.
+constexpr quint32 CornerBit = 0x800000;
 
 // What one bitmap record draws: its source pixels (the record's source rectangle, at the
 // source's resolution) at its destination, through its raster operation.
@@ -311,9 +314,12 @@ QImage Finished(const std::vector<Blit>& group, const std::vector<quint32>& patt
     return picture;
 }
 
-// The one-pixel STRETCHDIBITS that stands for a picture in the converter's copy.
-QByteArray MarkerRecord(const QRect& destination, QRgb marker)
+// The one-pixel STRETCHDIBITS that stands for a picture in the converter's copy, at the
+// destination's top left; a corner marker's at the point just past its bottom right.
+QByteArray MarkerRecord(QRect destination, QRgb marker)
 {
+    if (marker & CornerBit)
+        destination = QRect(destination.bottomRight() + QPoint(1, 1), QSize(1, 1));
     QByteArray record(MarkerRecordBytes, '\0');
     char* at = record.data();
     const auto put = [&](qsizetype offset, quint32 value) {
@@ -412,7 +418,17 @@ QRgb BitmapMarker(qsizetype index)
 
 qsizetype BitmapOfMarker(QRgb colour)
 {
-    return qsizetype(colour & White) - 1;
+    return colour & CornerBit ? -1 : qsizetype(colour & White) - 1;
+}
+
+QRgb BitmapCornerMarker(qsizetype index)
+{
+    return BitmapMarker(index) | CornerBit;
+}
+
+qsizetype BitmapOfCornerMarker(QRgb colour)
+{
+    return colour & CornerBit ? qsizetype(colour & (White & ~CornerBit)) - 1 : -1;
 }
 
 EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, DecodeBudget& budget)
@@ -472,9 +488,10 @@ EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, Decode
                 bitmaps.pictures.push_back(QImage());
                 bitmaps.stretchModes.push_back(blit.blend ? StretchMode::ColorOnColor
                                                           : stretchMode);
-                bitmaps.emf.append(
-                    MarkerRecord(blit.destination, BitmapMarker(bitmaps.pictures.size() - 1)));
-                ++records;
+                const qsizetype index = bitmaps.pictures.size() - 1;
+                bitmaps.emf.append(MarkerRecord(blit.destination, BitmapCornerMarker(index)));
+                bitmaps.emf.append(MarkerRecord(blit.destination, BitmapMarker(index)));
+                records += 2;
             }
             patterns.push_back(brushes.Selected());
             group.push_back(std::move(blit));

@@ -15,8 +15,9 @@ namespace tavolux {
 // (and read them past their record if the file told it to), so its copy holds none: each drawn
 // bitmap becomes a STRETCHDIBITS record of one pixel at the bitmap's destination whose colour
 // names the picture (BitmapMarker), and the rebuilt SVG puts the program's own picture where the
-// converter drew that pixel. The converter's coordinate mapping (mapping modes, world transforms,
-// clipping) thus places the picture exactly as it places the file's shapes.
+// converter drew that pixel (and its corner marker). The converter's coordinate mapping (mapping
+// modes, world transforms, clipping) thus places the picture exactly as it places the file's
+// shapes.
 //
 // Raster operations are composed on the program's side: consecutive bitmap records over the same
 // destination (the masked pair SRCAND then SRCPAINT, or SRCPAINT then SRCAND, or XOR-AND-XOR)
@@ -39,8 +40,14 @@ struct EmfBitmaps
 // left out of the copy and undrawn.
 EmfBitmaps TakeEmfBitmaps(const QByteArray& emf, const QString& fileName, DecodeBudget& budget);
 
-// The colour of the one-pixel stand-in for pictures[index], and back; -1 for none.
+// The colour of the one-pixel stand-in for pictures[index], and back; -1 for none. The converter
+// maps a record's extents as though they were a point, adding the window's origin, so a picture's
+// size is not taken from its stand-in: another stand-in (a corner marker) just before it sits at
+// the far corner of the destination, and the picture spans the two, mirrored where the mapping
+// turns them round.
 QRgb BitmapMarker(qsizetype index);
 qsizetype BitmapOfMarker(QRgb colour);
+QRgb BitmapCornerMarker(qsizetype index);
+qsizetype BitmapOfCornerMarker(QRgb colour);
 
 } // namespace tavolux

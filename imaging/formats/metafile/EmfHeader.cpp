@@ -75,8 +75,12 @@ EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName)
 
 void CheckEmfRecords(const QByteArray& emf, const QString& fileName, DecodeBudget& budget)
 {
+    // The end-of-file record ends the records: programs leave whatever was in their buffer after
+    // it (a chart's file has 11 KB there), which no reader takes for records.
+    constexpr quint32 emrEof = 14;
     qsizetype record = 0;
     while (record + 8 <= emf.size()) {
+        const quint32 type = qFromLittleEndian<quint32>(emf.constData() + record);
         const qint64 size = qFromLittleEndian<quint32>(emf.constData() + record + 4);
         if (size < 8 || size % 4 != 0 || size > emf.size() - record)
             throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
@@ -85,6 +89,8 @@ void CheckEmfRecords(const QByteArray& emf, const QString& fileName, DecodeBudge
                 fileName, PictureError::tr("the metafile has more than %L1 records")
                               .arg(DecodeBudget::Limit(DecodeBudget::Work::Records)));
         record += size;
+        if (type == emrEof)
+            break;
     }
 }
 

@@ -27,8 +27,8 @@ inline constexpr qsizetype EmfHeaderBytes = 88;
 // do not start with one, or when the picture is larger than the program's limits.
 EmfHeader ReadEmfHeader(const QByteArray& emf, const QString& fileName);
 
-// Walks the records: each must fit the file, and each is charged to the budget. Throws
-// PictureError naming fileName otherwise.
+// Walks the records up to the end-of-file record: each must fit the file, and each is charged to
+// the budget. Throws PictureError naming fileName otherwise.
 void CheckEmfRecords(const QByteArray& emf, const QString& fileName, DecodeBudget& budget);
 
 } // namespace tavolux

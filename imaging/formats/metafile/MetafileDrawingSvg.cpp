@@ -59,14 +59,21 @@ QByteArray ConvertToSvg(const QByteArray& emf, qint64 boundsWidth, const QString
         throw PictureError::CannotRead(fileName,
                                        PictureError::tr("the metafile takes too long to convert"));
     }
+    // The converter gives up with status 1 when a record's contents contradict themselves or the
+    // header (a text longer than its record, more points than it holds, an object or saved state
+    // that is not there); the records' sizes, checked before, fit. Any other end is its own.
+    if (converter.exitStatus() == QProcess::NormalExit && converter.exitCode() == 1)
+        throw PictureError::Damaged(fileName, PictureError::tr("in its records"));
+    const auto failed = [&] {
+        return PictureError::CannotRead(
+            fileName, PictureError::tr("the metafile converter emf2svg-conv failed on it"));
+    };
     if (converter.exitStatus() != QProcess::NormalExit || converter.exitCode() != 0)
-        throw PictureError::CannotRead(fileName,
-                                       PictureError::tr("the metafile cannot be converted"));
+        throw failed();
 
     QFile svg(svgPath);
     if (!svg.open(QIODevice::ReadOnly) || svg.size() == 0)
-        throw PictureError::CannotRead(fileName,
-                                       PictureError::tr("the metafile cannot be converted"));
+        throw failed();
     return svg.readAll();
 }
 

@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
+#include <optional>
+#include <tuple>
 
 namespace tavolux {
 
@@ -119,7 +120,7 @@ class Rebuilder
 public:
     Rebuilder(const QByteArray& svg, const QStringList& texts, const QList<QImage>& pictures,
               const QList<StretchMode>& stretchModes, QSize picture, const QString& fileName)
-        : FReader(svg), FWriter(&FOutput), FTexts(texts), FPictures(pictures),
+        : FReader(svg), FWriter(&FOutput), FRuns(texts), FPictures(pictures),
           FStretchModes(stretchModes), FPicture(picture), FFileName(fileName),
           FStretchedPixelsLeft(std::min(4 * qint64(picture.width()) * picture.height(),
                                         PictureLimits::MaxMetafileBitmapPixels))
@@ -135,14 +136,19 @@ public:
                 break;
             case QXmlStreamReader::EndElement:
                 FWriter.writeEndElement();
+                if (!FTexts.isEmpty() && FTexts.back().depth == FDepth) {
+                    CountText(FTexts.back());
+                    FTexts.pop_back();
+                }
                 FTransforms.pop_back();
-                if (!FTextDepths.isEmpty() && FTextDepths.back() == FDepth)
-                    FTextDepths.pop_back();
                 --FDepth;
                 break;
             case QXmlStreamReader::Characters:
-                if (!FTextDepths.isEmpty() && !FReader.isWhitespace())
-                    FWriter.writeCharacters(TextOf(FReader.text()));
+                if (!FTexts.isEmpty() && !FReader.isWhitespace()) {
+                    const QString text = TextOf(FReader.text());
+                    FTexts.back().characters += text.size();
+                    FWriter.writeCharacters(text);
+                }
                 break;
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
@@ -182,7 +188,9 @@ private:
             Canvas(FReader.attributes());
         if (IsShape(name)) {
             CheckShapeSize();
-            CountShape(ShapeBounds(name, FReader.attributes()));
+            // A text is charged once its characters are known.
+            if (name != u"text")
+                CountShape(ShapeBounds(name, FReader.attributes()));
         }
         if (FDepth == 1) {
             FWriter.writeDefaultNamespace(SvgNamespace);
@@ -194,27 +202,48 @@ private:
                 IsSafeValue(attribute.value()))
                 FWriter.writeAttribute(attribute.name().toString(), attribute.value().toString());
         if (name == u"text")
-            FTextDepths.push_back(FDepth);
+            FTexts.push_back(
+                OpenText{FDepth, PlaceOf(FReader.attributes()),
+                         FReader.attributes().value(QStringLiteral("font-size")).toDouble()});
     }
 
     // The converter's image elements are its copies of the one-pixel stand-ins (see
     // EmfBitmapRecords): one whose pixel names a picture of the program's becomes that picture, at
-    // the place and size where the converter drew the stand-in. Nothing else of the converter's
-    // element is kept but its numbers, its transform written again from them.
+    // the place where the converter drew the stand-in, and as far as the picture's corner marker
+    // just before it (or as large as the stand-in without one), mirrored where the corner lies
+    // before the place. Nothing else of the converter's element is kept but its numbers, its
+    // transform written again from them.
     void Picture()
     {
         const QXmlStreamAttributes attributes = FReader.attributes();
-        const qsizetype index =
-            MarkedPicture(attributes.value(XlinkNamespace, QStringLiteral("href")));
+        const std::optional<QRgb> marker =
+            MarkerColour(attributes.value(XlinkNamespace, QStringLiteral("href")));
         FReader.skipCurrentElement();
-        const std::optional<QRectF> box = ShapeBounds(u"rect", attributes);
-        if (index < 0 || !box)
-            return;
         const QStringView own = attributes.value(QStringLiteral("transform"));
+        const std::optional<QPointF> place = PlaceOf(attributes);
+        if (!marker || !place)
+            return;
+        const qsizetype corner = BitmapOfCornerMarker(*marker);
+        if (corner >= 0) {
+            FCorner = Corner{corner, FDepth, own.toString(), *place};
+            return;
+        }
+        const qsizetype index = BitmapOfMarker(*marker);
+        if (index < 0 || index >= FPictures.size() || FPictures[index].isNull())
+            return;
+        std::optional<QRectF> box = ShapeBounds(u"rect", attributes);
+        const bool spanned = FCorner && FCorner->index == index && FCorner->depth == FDepth &&
+                             FCorner->transform == own;
+        const QPointF far = spanned ? FCorner->place : QPointF();
+        if (spanned)
+            box = QRectF(*place, far).normalized();
+        FCorner.reset();
         const std::optional<QTransform> transform =
             own.isEmpty() ? std::optional(QTransform()) : ParseTransform(own);
-        if (!transform)
+        if (!box || !transform)
             return;
+        const bool mirrored = spanned && far.x() < place->x();
+        const bool flipped = spanned && far.y() < place->y();
         EnterTransform(attributes);
         CountPicture(*box);
         const std::optional<QTransform> placed = FTransforms.back();
@@ -238,23 +267,34 @@ private:
         const QSizeF covered = placed ? placed->mapRect(*box).size() : QSizeF();
         const QSizeF device(covered.width() * FUnitScale.width(),
                             covered.height() * FUnitScale.height());
-        FWriter.writeAttribute(XlinkNamespace, QStringLiteral("href"), PngDataUri(index, device));
+        FWriter.writeAttribute(XlinkNamespace, QStringLiteral("href"),
+                               PngDataUri(index, device, mirrored, flipped));
         FWriter.writeEndElement();
     }
 
-    qsizetype MarkedPicture(QStringView reference) const
+    static std::optional<QPointF> PlaceOf(const QXmlStreamAttributes& attributes)
+    {
+        bool hasX = false;
+        bool hasY = false;
+        const double x = attributes.value(QStringLiteral("x")).toDouble(&hasX);
+        const double y = attributes.value(QStringLiteral("y")).toDouble(&hasY);
+        if (!hasX || !hasY || !std::isfinite(x) || !std::isfinite(y))
+            return std::nullopt;
+        return QPointF(x, y);
+    }
+
+    static std::optional<QRgb> MarkerColour(QStringView reference)
     {
         // A one-pixel PNG takes well under a hundred bytes.
         if (!reference.startsWith(PngDataPrefix) || reference.size() > 1024)
-            return -1;
+            return std::nullopt;
         const auto png =
             QByteArray::fromBase64Encoding(reference.mid(PngDataPrefix.size()).toLatin1(),
                                            QByteArray::AbortOnBase64DecodingErrors);
         QImage pixel;
         if (!png || !pixel.loadFromData(*png, "PNG") || pixel.size() != QSize(1, 1))
-            return -1;
-        const qsizetype index = BitmapOfMarker(pixel.pixel(0, 0));
-        return index >= 0 && index < FPictures.size() && !FPictures[index].isNull() ? index : -1;
+            return std::nullopt;
+        return pixel.pixel(0, 0);
     }
 
     // GDI stretches a bitmap by repeating pixels and by dropping or combining them in its stretch
@@ -263,7 +303,7 @@ private:
     // One that would cover far more than the picture (mostly outside it) is left at its size, and
     // so are all once the stretched ones would cover the picture four times over: a metafile's
     // bitmaps cover it about once, and each stretched one is written again as a PNG.
-    QString PngDataUri(qsizetype index, QSizeF device)
+    QString PngDataUri(qsizetype index, QSizeF device, bool mirrored, bool flipped)
     {
         const StretchMode mode =
             index < FStretchModes.size() ? FStretchModes[index] : StretchMode::ColorOnColor;
@@ -276,7 +316,7 @@ private:
         QSize size = fits ? device.toSize() : bitmap.size();
         if (qint64(size.width()) * size.height() > FStretchedPixelsLeft)
             size = bitmap.size();
-        const auto key = std::pair(index, std::pair(size.width(), size.height()));
+        const PictureKey key{index, size.width(), size.height(), mirrored, flipped};
         QString& uri = FUris[key];
         if (uri.isEmpty()) {
             if (size != bitmap.size())
@@ -286,7 +326,9 @@ private:
             buffer.open(QIODevice::WriteOnly);
             const QImage stretched =
                 size == bitmap.size() ? bitmap : GdiStretch(bitmap, size, mode);
-            (stretched.isNull() ? bitmap : stretched).save(&buffer, "PNG");
+            (stretched.isNull() ? bitmap : stretched)
+                .mirrored(mirrored, flipped)
+                .save(&buffer, "PNG");
             uri = PngDataPrefix + QString::fromLatin1(png.toBase64());
         }
         return uri;
@@ -332,6 +374,34 @@ private:
                                .arg(FPicture.width())
                                .arg(FPicture.height())
                                .arg(PictureLimits::MaxSvgDrawingWork / PicturePixels()));
+    }
+
+    // A text element being copied: where it starts, its letters' size, and how many letters it
+    // has written.
+    struct OpenText
+    {
+        int depth;
+        std::optional<QPointF> place;
+        double fontSize;
+        qsizetype characters = 0;
+    };
+
+    // A text covers at most a square of its font size for each letter, from its baseline up by
+    // the font size and down by half of it; one without letters draws nothing (charts draw filled
+    // rectangles as empty texts, whose background the converter does not draw). One whose place
+    // or size is not known is charged the whole picture.
+    void CountText(const OpenText& text)
+    {
+        if (text.characters == 0) {
+            CountShape(QRectF());
+            return;
+        }
+        const double size = text.fontSize;
+        const bool known = text.place && std::isfinite(size) && size > 0 &&
+                           std::isfinite(size * double(text.characters));
+        CountShape(known ? std::optional(QRectF(text.place->x(), text.place->y() - size,
+                                                size * double(text.characters), 1.5 * size))
+                         : std::nullopt);
     }
 
     // Qt draws a stretched picture at about a fifteenth of the speed at which it fills a shape.
@@ -398,10 +468,10 @@ private:
         const QChar letter = converted.front();
         if (converted.count(letter) != converted.size())
             return converted.toString();
-        for (qsizetype run = FNextRun; run < FTexts.size(); ++run) {
+        for (qsizetype run = FNextRun; run < FRuns.size(); ++run) {
             if (TextPlaceholder(run, 1).front() == letter) {
                 FNextRun = run + 1;
-                return FTexts[run];
+                return FRuns[run];
             }
         }
         return converted.toString();
@@ -410,14 +480,24 @@ private:
     QXmlStreamReader FReader;
     QByteArray FOutput;
     QXmlStreamWriter FWriter;
-    const QStringList& FTexts;
+    const QStringList& FRuns;
     const QList<QImage>& FPictures;
     const QList<StretchMode>& FStretchModes;
-    std::map<std::pair<qsizetype, std::pair<int, int>>, QString> FUris; // by picture and size
+    using PictureKey = std::tuple<qsizetype, int, int, bool, bool>; // picture, size, mirroring
+    std::map<PictureKey, QString> FUris;
+    // The last corner marker, in the coordinates of its element.
+    struct Corner
+    {
+        qsizetype index;
+        int depth;
+        QString transform;
+        QPointF place;
+    };
+    std::optional<Corner> FCorner;
     const QSize FPicture;
     const QString& FFileName;
     int FDepth = 0;
-    QList<int> FTextDepths; // of the open text elements
+    QList<OpenText> FTexts; // the open text elements
     qsizetype FNextRun = 0;
     QList<std::optional<QTransform>> FTransforms; // of the open elements; nullopt if unknown
     QRectF FCanvas;

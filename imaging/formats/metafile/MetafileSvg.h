@@ -23,8 +23,8 @@ namespace tavolux {
 // Throws PictureError naming fileName when the converter's output is not well-formed SVG of the
 // converter's shape (a document type, entities, nesting deeper than a metafile's), when drawing
 // its shapes at the picture's size is more work than PictureLimits::MaxSvgDrawingWork, each
-// shape charged the part of the picture that it covers, or when a shape is many times larger
-// than the picture.
+// shape charged the part of the picture that it covers (a text the squares of its letters), or
+// when a shape is many times larger than the picture.
 QByteArray RebuildMetafileSvg(const QByteArray& svg, const QStringList& texts,
                               const QList<QImage>& pictures, const QList<StretchMode>& stretchModes,
                               QSize picture, const QString& fileName);
