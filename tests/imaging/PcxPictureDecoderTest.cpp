@@ -199,20 +199,28 @@ INSTANTIATE_TEST_SUITE_P(
         PcxKind{"padded-ega.pcx", 1, 4, 4, true, 3}),
     [](const testing::TestParamInfo<PcxKind>& info) { return TestNameOf(info.param.name); });
 
-// ImageMagick's PCX files, read alike by Pillow.
-TEST(PcxReader, ReadsImageMagicksFilesAsPillowDoes)
+// The PCX files that ImageMagick and netpbm write, read alike by Pillow: ImageMagick's in three
+// planes and with 256 colours, netpbm's in one bit (which ImageMagick shows inverted), in four
+// bit planes and with 256 colours.
+TEST(PcxReader, ReadsOtherWritersFilesAsPillowDoes)
 {
     const QTemporaryDir folder;
     const QString base = folder.filePath("base.ppm");
     RunTool(QStringLiteral(MAGICK_CONVERT),
             {"-size", "61x29", "-seed", "3", "plasma:fractal", "-depth", "8", base});
-    const std::vector<std::pair<const char*, QStringList>> kinds{
-        {"rgb.pcx", {}},
-        {"palette.pcx", {"-colors", "40", "-type", "Palette"}},
-        {"bilevel.pcx", {"-monochrome"}}};
-    for (const auto& [name, options] : kinds) {
+    const QString bilevel = folder.filePath("bilevel.pbm");
+    const QString sixteen = folder.filePath("sixteen.ppm");
+    RunTool(QStringLiteral(MAGICK_CONVERT), {base, "-monochrome", bilevel});
+    RunTool(QStringLiteral(MAGICK_CONVERT), {base, "+dither", "-colors", "16", sixteen});
+    RunTool(QStringLiteral(MAGICK_CONVERT),
+            {base, "-colors", "40", "-type", "Palette", folder.filePath("magick-palette.pcx")});
+    RunTool(QStringLiteral(MAGICK_CONVERT), {base, folder.filePath("magick-rgb.pcx")});
+    RunTool("ppmtopcx", {}, bilevel, folder.filePath("netpbm-1-bit.pcx"));
+    RunTool("ppmtopcx", {}, sixteen, folder.filePath("netpbm-planes.pcx"));
+    RunTool("ppmtopcx", {"-8bit"}, sixteen, folder.filePath("netpbm-8-bit.pcx"));
+    for (const char* name : {"magick-rgb.pcx", "magick-palette.pcx", "netpbm-1-bit.pcx",
+                             "netpbm-planes.pcx", "netpbm-8-bit.pcx"}) {
         const QString path = folder.filePath(name);
-        RunTool(QStringLiteral(MAGICK_CONVERT), QStringList{base} + options + QStringList{path});
         const QString pillowPixels = folder.filePath("pillow.rgba");
         RunTool(QStringLiteral(PYTHON3), {QStringLiteral(PILLOW_DECODE), path, pillowPixels});
         ASSERT_FALSE(testing::Test::HasFatalFailure());
