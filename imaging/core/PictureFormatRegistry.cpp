@@ -37,7 +37,7 @@ constexpr ReaderChoice DdsOpaque{"dds", "", false};
 // ImageMagick's PSD coder refuses indexed pictures and pictures with many extra channels.
 constexpr ReaderChoice PsdOpaque{"psd", "", false};
 
-// ImageMagick's PCX coder shows a 1-bit picture's header colours the wrong way round.
+// ImageMagick's PCX coder shows 1-bit pictures inverted, white strokes on black.
 constexpr ReaderChoice PcxOpaque{"pcx", "", false};
 
 constexpr ReaderChoice MagickOpaque(const char* coder)
