@@ -261,8 +261,8 @@ TEST_P(PcxRefusalTest, GivesTheReason)
         LoadPicture(path);
         ADD_FAILURE() << "loaded";
     } catch (const PictureError& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()),
-                  QStringLiteral("Cannot read %1: %2").arg(c.name, c.reason));
+        EXPECT_EQ(std::string(error.what()),
+                  QStringLiteral("Cannot read %1: %2").arg(c.name, c.reason).toStdString());
     }
 }
 
