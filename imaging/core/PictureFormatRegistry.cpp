@@ -37,6 +37,9 @@ constexpr ReaderChoice DdsOpaque{"dds", "", false};
 // ImageMagick's PSD coder refuses indexed pictures and pictures with many extra channels.
 constexpr ReaderChoice PsdOpaque{"psd", "", false};
 
+// ImageMagick's PCX coder shows 1-bit pictures inverted, white strokes on black.
+constexpr ReaderChoice PcxOpaque{"pcx", "", false};
+
 constexpr ReaderChoice MagickOpaque(const char* coder)
 {
     return {"magick", coder, false};
@@ -56,7 +59,7 @@ std::vector<PackFormat> PackFormats()
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "X Window Pixmap"),
          {{"xpm", QtOpaque("xpm")}}},
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "ZSoft Paintbrush Image"),
-         {{"pcx", MagickOpaque("PCX")}}},
+         {{"pcx", PcxOpaque}}},
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Photoshop Image"),
          {{"psd", PsdOpaque}, {"pdd", PsdOpaque}}},
         {QT_TRANSLATE_NOOP("tavolux::PictureFormatRegistry", "Tagged Image File Format"),

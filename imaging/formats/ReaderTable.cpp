@@ -6,6 +6,7 @@
 #include "imaging/formats/magick/MagickPictureDecoder.h"
 #include "imaging/formats/metafile/MetafileDecoder.h"
 #include "imaging/formats/netpbm/NetpbmPictureDecoder.h"
+#include "imaging/formats/pcx/PcxPictureDecoder.h"
 #include "imaging/formats/png/PngPictureDecoder.h"
 #include "imaging/formats/psd/PsdPictureDecoder.h"
 #include "imaging/formats/qt/QtPictureDecoder.h"
@@ -21,7 +22,7 @@ namespace {
 using MakeFunction = std::unique_ptr<PictureReader> (*)();
 
 // Every reader family, by the key that the format registry names it with.
-constexpr std::array<std::pair<std::string_view, MakeFunction>, 11> Families{{
+constexpr std::array<std::pair<std::string_view, MakeFunction>, 12> Families{{
     {"jpeg", &MakeJpegReader},
     {"png", &MakePngReader},
     {"netpbm", &MakeNetpbmReader},
@@ -29,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, MakeFunction>, 11> Families{{
     {"tiff", &MakeTiffReader},
     {"dds", &MakeDdsReader},
     {"psd", &MakePsdReader},
+    {"pcx", &MakePcxReader},
     {"qt", &MakeQtReader},
     {"magick", &MakeMagickReader},
     {"wmf", &MakeWmfReader},

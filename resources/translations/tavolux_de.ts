@@ -379,6 +379,10 @@
         <translation>Photoshop-Bilder, deren zusammengefügtes Bild mit ZIP komprimiert ist</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>PCX-Bilder mit %1 Bit pro Pixel in %2 Ebenen</translation>
+    </message>
+    <message>
         <source>%1-bit JPEG pictures</source>
         <translation>JPEG-Bilder mit %1 Bit</translation>
     </message>

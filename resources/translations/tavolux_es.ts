@@ -399,6 +399,10 @@
         <translation>imágenes de Photoshop cuya imagen combinada está comprimida con ZIP</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>imágenes PCX de %1 bits por píxel en %2 planos</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>no hay espacio para una imagen del metarchivo</translation>
     </message>

@@ -379,6 +379,10 @@
         <translation>les images Photoshop dont l’image fusionnée est compressée en ZIP</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>les images PCX de %1 bits par pixel sur %2 plans</translation>
+    </message>
+    <message>
         <source>%1-bit JPEG pictures</source>
         <translation>les images JPEG de %1 bits</translation>
     </message>

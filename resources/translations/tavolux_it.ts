@@ -399,6 +399,10 @@
         <translation>immagini Photoshop la cui immagine unita è compressa con ZIP</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>immagini PCX a %1 bit per pixel in %2 piani</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>non c’è spazio per un’immagine del metafile</translation>
     </message>

@@ -398,6 +398,10 @@
         <translation>統合画像がZIPで圧縮されたPhotoshop画像</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>%2 プレーンでピクセルあたり %1 ビットの PCX 画像</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>メタファイル内の画像を置く場所がありません</translation>
     </message>

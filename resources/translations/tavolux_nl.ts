@@ -399,6 +399,10 @@
         <translation>Photoshop-afbeeldingen waarvan de samengevoegde afbeelding met ZIP is gecomprimeerd</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>PCX-afbeeldingen met %1 bits per pixel in %2 vlakken</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>geen ruimte voor een afbeelding in het metabestand</translation>
     </message>

@@ -399,6 +399,10 @@
         <translation>obrazów Photoshopa, których scalony obraz jest skompresowany metodą ZIP</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>obrazów PCX o %1 bitach na piksel w %2 płaszczyznach</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>brak miejsca na obraz z metapliku</translation>
     </message>

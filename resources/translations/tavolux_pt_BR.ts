@@ -399,6 +399,10 @@
         <translation>imagens do Photoshop cuja imagem mesclada está compactada com ZIP</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>imagens PCX de %1 bits por pixel em %2 planos</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>não há espaço para uma imagem do metarquivo</translation>
     </message>

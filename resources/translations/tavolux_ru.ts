@@ -399,6 +399,10 @@
         <translation>изображения Photoshop, в которых сведённое изображение сжато методом ZIP</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>изображения PCX с %1 бит на пиксель в %2 плоскостях</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>нет места для изображения из метафайла</translation>
     </message>

@@ -398,6 +398,10 @@
         <translation>合并图像以 ZIP 压缩的 Photoshop 图像</translation>
     </message>
     <message>
+        <source>PCX pictures of %1 bits per pixel in %2 planes</source>
+        <translation>每像素 %1 位、%2 个平面的 PCX 图片</translation>
+    </message>
+    <message>
         <source>no room for a picture inside the metafile</source>
         <translation>没有空间存放图元文件中的图片</translation>
     </message>

@@ -68,9 +68,9 @@ xdotool key --delay 25 Left Left Left Up Up Up
 eventually gap_in 16 || fail "six quick arrows took the gap from cell 1 to '$moved', expected 16"
 gap=$moved
 
-# Load Image: a picture of four coloured quadrants, its full name typed into the dialog. A PCX
+# Load Image: a picture of four coloured quadrants, its full name typed into the dialog. A PAM
 # file, so that the program's ImageMagick module has to be found and loaded.
-picture=$work/quadrants.pcx
+picture=$work/quadrants.pam
 "$convert" -size 200x200 xc:red xc:lime +append \( -size 200x200 xc:blue xc:yellow +append \) \
     -append "$picture"
 # The program's visible windows other than the main one, such as its dialog.

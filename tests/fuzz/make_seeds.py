@@ -199,11 +199,57 @@ def psd_seeds(out, work):
     write(f"{out}/multichannel.psd", psd(12, 8, 7, 8, [plane(8) for _ in range(5)], True))
 
 
+def pam_seeds(out, work):
+    convert(f"{out}/rgb.pam")
+    convert(f"{out}/rgb-alpha.pam", "-alpha", "on")
+    convert(f"{out}/grey.pam", "-colorspace", "Gray")
+    convert(f"{out}/deep.pam", "-depth", "16")
+
+
+def pcx(bits, planes, lines, version=5, rle=True, width=12, vga=None):
+    """A PCX file of the given scan lines, each holding its planes one after the other."""
+    bytes_per_line = len(lines[0]) // planes
+    colours = bytes(range(0, 240, 5))
+    header = struct.pack("<BBBBHHHHHH48sBBHH58s", 10, version, 1 if rle else 0, bits, 0, 0,
+                         width - 1, len(lines) - 1, 72, 72, colours, 0, planes, bytes_per_line, 1,
+                         b"")
+    data = b"".join(lines)
+    if rle:
+        # One stream over every scan line, its runs crossing their ends, as most writers do.
+        encoded = bytearray()
+        i = 0
+        while i < len(data):
+            run = 1
+            while i + run < len(data) and run < 63 and data[i + run] == data[i]:
+                run += 1
+            if run > 1 or data[i] >= 0xc0:
+                encoded.append(0xc0 | run)
+            encoded.append(data[i])
+            i += run
+        data = bytes(encoded)
+    return header + data + (b"\x0c" + vga if vga else b"")
+
+
 def pcx_seeds(out, work):
-    convert(f"{out}/rgb.pcx")
-    convert(f"{out}/palette.pcx", "-type", "Palette")
-    convert(f"{out}/grey.pcx", "-colorspace", "Gray")
-    convert(f"{out}/bilevel.pcx", "-monochrome")
+    bits = random.Random(3)
+
+    def lines(bytes_per_line, planes, height=8):
+        return [bytes(bits.getrandbits(8) >> 6 << 6 for _ in range(bytes_per_line * planes))
+                for _ in range(height)]
+
+    vga = bytes(bits.getrandbits(8) for _ in range(768))
+    write(f"{out}/1-bit.pcx", pcx(1, 1, lines(2, 1)))
+    write(f"{out}/2-bit.pcx", pcx(2, 1, lines(4, 1)))
+    write(f"{out}/4-bit.pcx", pcx(4, 1, lines(6, 1)))
+    write(f"{out}/8-bit.pcx", pcx(8, 1, lines(12, 1), vga=vga))
+    write(f"{out}/8-bit-grey.pcx", pcx(8, 1, lines(12, 1)))
+    write(f"{out}/ega.pcx", pcx(1, 4, lines(2, 4), version=3))
+    write(f"{out}/3-planes.pcx", pcx(1, 3, lines(2, 3), version=2))
+    write(f"{out}/rgb.pcx", pcx(8, 3, lines(12, 3)))
+    write(f"{out}/rgba-raw.pcx", pcx(8, 4, lines(14, 4), rle=False))
+    # ImageMagick's own.
+    convert(f"{out}/magick-rgb.pcx")
+    convert(f"{out}/magick-bilevel.pcx", "-monochrome")
 
 
 def grey_targa(width, height, pixels, rle, identification=b"", descriptor=0x28):
@@ -500,7 +546,7 @@ def dds_seeds(out, work):
 
 FAMILIES = {"jpeg": jpeg_seeds, "png": png_seeds, "netpbm": netpbm_seeds, "bmp": bmp_seeds,
             "tiff": tiff_seeds, "qt": gif_seeds, "icons": icon_seeds, "psd": psd_seeds,
-            "magick": pcx_seeds, "targa": targa_seeds, "wmf": wmf_seeds, "emf": emf_seeds,
+            "magick": pam_seeds, "pcx": pcx_seeds, "targa": targa_seeds, "wmf": wmf_seeds, "emf": emf_seeds,
             "dds": dds_seeds}
 
 

@@ -676,8 +676,8 @@ TEST_P(LeftBehindTest, LeavesNoMemoryBehind)
 INSTANTIATE_TEST_SUITE_P(Hostile, LeftBehindTest, testing::ValuesIn(Cases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Bounded, LeftBehindTest, testing::ValuesIn(BudgetCases), CaseName);
 
-// Whole pictures leave nothing behind in ImageMagick's readers either; the tables above hold the
-// refused ones.
+// Whole pictures leave nothing behind in ImageMagick's readers, nor in the PCX reader that took
+// ImageMagick's place; the tables above hold the refused ones.
 TEST(LoadPicture, LeavesNoMemoryBehindInImageMagick)
 {
     const QTemporaryDir dir;

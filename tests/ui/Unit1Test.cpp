@@ -760,6 +760,9 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"1920x1080.bmp", {1920, 1080}, {}},
         StreamCase{"palette-13x997.bmp", {13, 997}, {"-type", "Palette", "-compress", "none"}},
         StreamCase{"rgb565-236x140.bmp", {236, 140}, {"-define", "bmp:subtype=RGB565"}},
+        // PCX files, run-length encoded, in three planes and in a palette.
+        StreamCase{"1920x1080.pcx", {1920, 1080}, {}},
+        StreamCase{"palette-13x997.pcx", {13, 997}, {"-type", "Palette"}},
         // A long strip in a palette, whose stretch is 17,920 x 280 and whose square alone is
         // gathered.
         StreamCase{"palette-64x1.png", {64, 1}, {"-type", "Palette"}},

@@ -120,7 +120,6 @@ const CoderInfo& InfoOf(const char* coder)
 {
     using namespace Qt::Literals::StringLiterals;
     static const std::vector<CoderInfo> coders{
-        {"PCX", "PCX", {"\x0a"_ba}},
         // ImageMagick's JPEG 2000 coders read both the boxed file and the bare codestream.
         {"JP2", "JPEG 2000", {"\0\0\0\x0cjP  \r\n\x87\n"_ba, "\xff\x4f\xff\x51"_ba}},
         {"J2K", "JPEG 2000", {"\0\0\0\x0cjP  \r\n\x87\n"_ba, "\xff\x4f\xff\x51"_ba}},
