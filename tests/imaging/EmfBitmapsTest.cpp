@@ -203,10 +203,14 @@ TEST(EmfBitmaps, BitmapsUnderAnUpwardMappingLandUprightAtTheirDestination)
         const char* name;
         QRect destination; // in logical units, y upwards
         QPoint painted;    // the quadrant of the landing that shows the brush
+        QPoint paintedUnderWine;
     };
+    // Wine's GDI does not mirror a bitmap whose height the mapping turns round. The charts that
+    // give their bitmaps a negative height to stand them upright were made for a GDI that does,
+    // as the rebuild does.
     const Case cases[] = {
-        {"negative height, upright", {20, 50, 40, -20}, {0, 0}},
-        {"positive height, upside down", {20, 30, 40, 20}, {0, 1}},
+        {"negative height, upright", {20, 50, 40, -20}, {0, 0}, {0, 0}},
+        {"positive height, upside down", {20, 30, 40, 20}, {0, 1}, {0, 0}},
     };
     const QRect landing(20, 30, 40, 20);
     for (const Case& c : cases) {
@@ -218,7 +222,9 @@ TEST(EmfBitmaps, BitmapsUnderAnUpwardMappingLandUprightAtTheirDestination)
             for (int x = 0; x < Frame.width(); x += 2) {
                 const QPoint at(x, y);
                 const QPoint quadrant((x - landing.left()) / 20, (y - landing.top()) / 10);
-                const bool red = landing.contains(at) && quadrant == c.painted;
+                const bool red =
+                    landing.contains(at) &&
+                    quadrant == (DrawnBy() == Drawer::WineGdi ? c.paintedUnderWine : c.painted);
                 ASSERT_TRUE(Near(red ? Qt::red : Qt::yellow, picture.pixelColor(at)))
                     << c.name << " at " << x << ", " << y;
             }
