@@ -52,7 +52,7 @@ EXTENSIONS = set("wmf emf ico bmp dib xpm pcx psd pdd tif tiff jp2 j2k j2c jpx j
 ICON_FOLDERS = {"adwaita-icon-theme": ["Adwaita/512x512", "Adwaita/256x256", "Adwaita/96x96"],
                 "oxygen-icon-theme": ["oxygen/base/256x256"], "hicolor-icon-theme": ["hicolor"]}
 # The kinds that the program itself reads with ImageMagick: there convert is no other reader.
-MAGICK_READS = "psd,pdd,jp2,j2k,j2c,jpx,jpc,pam,pfm,tga,jng,wmf"
+MAGICK_READS = "jp2,j2k,j2c,jpx,jpc,pam,pfm,tga,jng,wmf"
 
 
 def md5(path):
