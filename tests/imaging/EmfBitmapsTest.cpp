@@ -6,8 +6,11 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <numeric>
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -188,6 +191,12 @@ TEST(EmfBitmaps, NegativeExtentsMirrorTheBitmapInPlace)
     }
 }
 
+// Whether a coordinate lies within two pixels of any of the lines.
+bool NearAny(int coordinate, std::initializer_list<int> lines)
+{
+    return std::ranges::any_of(lines, [&](int line) { return std::abs(coordinate - line) < 3; });
+}
+
 // Charts map y upwards with the window's origin at the bottom and give their bitmaps a negative
 // height to stand upright; the converter maps a record's extents as though they were a point, so
 // such a bitmap must not take its size from the converter (that made a letter 2 pixels tall into
@@ -203,14 +212,10 @@ TEST(EmfBitmaps, BitmapsUnderAnUpwardMappingLandUprightAtTheirDestination)
         const char* name;
         QRect destination; // in logical units, y upwards
         QPoint painted;    // the quadrant of the landing that shows the brush
-        QPoint paintedUnderWine;
     };
-    // Wine's GDI does not mirror a bitmap whose height the mapping turns round. The charts that
-    // give their bitmaps a negative height to stand them upright were made for a GDI that does,
-    // as the rebuild does.
     const Case cases[] = {
-        {"negative height, upright", {20, 50, 40, -20}, {0, 0}, {0, 0}},
-        {"positive height, upside down", {20, 30, 40, 20}, {0, 1}, {0, 0}},
+        {"negative height, upright", {20, 50, 40, -20}, {0, 0}},
+        {"positive height, upside down", {20, 30, 40, 20}, {0, 1}},
     };
     const QRect landing(20, 30, 40, 20);
     for (const Case& c : cases) {
@@ -222,9 +227,11 @@ TEST(EmfBitmaps, BitmapsUnderAnUpwardMappingLandUprightAtTheirDestination)
             for (int x = 0; x < Frame.width(); x += 2) {
                 const QPoint at(x, y);
                 const QPoint quadrant((x - landing.left()) / 20, (y - landing.top()) / 10);
-                const bool red =
-                    landing.contains(at) &&
-                    quadrant == (DrawnBy() == Drawer::WineGdi ? c.paintedUnderWine : c.painted);
+                // Wine's GDI puts a mirrored bitmap two pixels off: the pixels near the lines
+                // between the quadrants are not checked.
+                if (NearAny(x, {20, 40, 60}) || NearAny(y, {30, 40, 50}))
+                    continue;
+                const bool red = landing.contains(at) && quadrant == c.painted;
                 ASSERT_TRUE(Near(red ? Qt::red : Qt::yellow, picture.pixelColor(at)))
                     << c.name << " at " << x << ", " << y;
             }
