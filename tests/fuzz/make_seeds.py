@@ -93,6 +93,17 @@ def bmp_seeds(out, work):
     height = struct.unpack_from("<i", plain, 22)[0]
     struct.pack_into("<i", plain, 22, -height)
     write(f"{out}/top-down.bmp", bytes(plain))
+    rle8 = bytearray(read(f"{out}/rle8.bmp"))
+    struct.pack_into("<i", rle8, 22, -struct.unpack_from("<i", rle8, 22)[0])
+    write(f"{out}/rle8-top-down.bmp", bytes(rle8))
+    # RLE4, which ImageMagick does not write: a row of one run, a move past a row, a run and an
+    # odd literal run that goes past the row's end, and the end of the bitmap before its last rows.
+    palette = b"".join(struct.pack("<BBBx", 16 * i, 255 - 16 * i, 128) for i in range(16))
+    runs = bytes.fromhex("0c120000" "00020301" "0534" "000556789000" "0000" "0001")
+    info = dib_header(12, 6, 4, 2, len(runs), 16)
+    offset = 14 + len(info) + len(palette)
+    write(f"{out}/rle4.bmp", b"BM" + struct.pack("<IHHI", offset + len(runs), 0, 0, offset) +
+          info + palette + runs)
 
 
 def tiff_seeds(out, work):

@@ -101,9 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The oldest header: 16-bit sizes, three-byte palette entries.
         KindCase{"core.bmp", {"BMP2"}},
         KindCase{"core-8-bit.bmp", {"-type", "Palette", "-compress", "none", "BMP2"}},
-        // Run-length encoded pictures are left to Qt's reader.
-        KindCase{"rle8.bmp", {"-type", "Palette", "BMP3"}, false},
-        KindCase{"quadrants.dib", {"BMP"}}),
+        KindCase{"rle8.bmp", {"-type", "Palette", "BMP3"}}, KindCase{"quadrants.dib", {"BMP"}}),
     [](const testing::TestParamInfo<KindCase>& info) { return TestNameOf(info.param.name); });
 
 TEST(BmpPicture, RefusesAFileCutShortBeforeReadingIt)
@@ -250,6 +248,135 @@ INSTANTIATE_TEST_SUITE_P(Headers, BmpOddityTest,
                          [](const testing::TestParamInfo<OddCase>& info) {
                              return TestNameOf(info.param.name);
                          });
+
+// Run-length bitmaps whose runs leave pixels out: a move, an end of line before the row's end, an
+// end of the bitmap before its last row, a run past the row's end, data that ends inside a run.
+// The pixels left out have the palette's first colour (not black, which memory cleared to 0
+// would give), at every load alike.
+struct RunLengthCase
+{
+    const char* name;
+    QSize size;
+    BmpLayout layout;
+    // Palette indices of the picture, rows from the top.
+    QStringList rows;
+};
+
+void PrintTo(const RunLengthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const QList<QRgb> RunPalette{qRgb(128, 0, 128), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+
+BmpLayout Runs(int bits, const char* hex, bool topDown = false)
+{
+    return {.bits = bits,
+            .topDown = topDown,
+            .palette = RunPalette,
+            .runLength = QByteArray::fromHex(hex)};
+}
+
+QList<QRgb> ColoursOf(const QStringList& rows)
+{
+    QList<QRgb> colours;
+    for (const QString& row : rows)
+        for (const QChar index : row)
+            colours << RunPalette[index.digitValue()];
+    return colours;
+}
+
+class BmpRunLengthTest : public testing::TestWithParam<RunLengthCase>
+{
+protected:
+    QTemporaryDir Folder;
+};
+
+TEST_P(BmpRunLengthTest, GivesThePixelsThatTheRunsLeaveOutThePalettesFirstColour)
+{
+    const RunLengthCase& c = GetParam();
+    const QString path = Folder.filePath(c.name);
+    WriteFile(path, Bmp(c.size, c.layout, {}));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(ReadsBmpItself(path));
+    for (int load = 0; load < 2; ++load) {
+        const QImage picture = LoadPicture(path);
+        ASSERT_EQ(picture.size(), c.size);
+        QList<QRgb> pixels;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                pixels << picture.pixel(x, y);
+        EXPECT_EQ(pixels, ColoursOf(c.rows)) << "load " << load;
+    }
+}
+
+// Stretched or cropped while it is read, a run-length bitmap gives what its uncompressed twin
+// gives: the rows passed over still move the runs on.
+TEST_P(BmpRunLengthTest, StretchesAndCropsAsItsUncompressedTwin)
+{
+    const RunLengthCase& c = GetParam();
+    const QString path = Folder.filePath(c.name);
+    WriteFile(path, Bmp(c.size, c.layout, {}));
+    const QString twin = Folder.filePath("twin.bmp");
+    WriteFile(twin, Bmp(c.size, {.bits = 8, .palette = RunPalette},
+                        [&](int x, int y) { return quint32(c.rows[y][x].digitValue()); }));
+    ASSERT_FALSE(HasFatalFailure());
+    const PictureTarget stretched{[](int width, int height) {
+        return std::optional<QSize>(QSize(width / 2 + 1, height + 2));
+    }};
+    const PictureTarget cropped{{}, false, [](QSize picture) {
+                                    return QRect(1, 1, picture.width() - 1, picture.height() - 1);
+                                }};
+    for (const PictureTarget* target : {&stretched, &cropped}) {
+        const QImage expected = DecodePicture(twin, *target).image;
+        const QImage picture = DecodePicture(path, *target).image;
+        ASSERT_EQ(picture.size(), expected.size());
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BmpRunLengthTest,
+    testing::Values(
+        // Bottom row: two red, the end of the line. Middle: a move three right, one green, the
+        // end of the line. Top: one blue, the end of the bitmap.
+        RunLengthCase{"rle8.bmp",
+                      {4, 3},
+                      Runs(8, "02010000"
+                              "00020300"
+                              "01020000"
+                              "01030001"),
+                      {"3000", "0002", "1100"}},
+        // Bottom row: a run of 1, 2, 1, then a move one right and one up. Middle: one of 3 at the
+        // last column. Top: a literal run of 1, 2, 3, then the end of the line and the bitmap.
+        RunLengthCase{"rle4.bmp",
+                      {5, 3},
+                      Runs(4, "031200020101"
+                              "01300000"
+                              "000312300000"
+                              "0001"),
+                      {"12300", "00003", "12100"}},
+        // A move of two rows passes over the middle one whole; the run of three green on the top
+        // row from its second column keeps two.
+        RunLengthCase{"rle8-two-rows-up.bmp",
+                      {3, 3},
+                      Runs(8, "0101"
+                              "00020002"
+                              "03020001"),
+                      {"022", "000", "100"}},
+        // Top-down, as some writers store them: the first row stored is the top one.
+        RunLengthCase{"rle8-top-down.bmp",
+                      {3, 2},
+                      Runs(8,
+                           "020100000102"
+                           "0001",
+                           true),
+                      {"110", "200"}},
+        // A run of five in a row of three keeps its three; the file ends after the first pixel of
+        // the literal run of three above it, which is dropped.
+        RunLengthCase{"rle8-cut-short.bmp", {3, 2}, Runs(8, "05010000000302"), {"000", "111"}}),
+    [](const testing::TestParamInfo<RunLengthCase>& info) { return TestNameOf(info.param.name); });
 
 } // namespace
 } // namespace tavolux::test

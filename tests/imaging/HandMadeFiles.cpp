@@ -44,9 +44,11 @@ QByteArray Bmp(QSize size, const BmpLayout& layout,
                const std::function<quint32(int x, int y)>& pixel)
 {
     const bool fields = layout.masks != std::array<quint32, 3>{};
-    QByteArray rows;
-    for (int row = 0; row < size.height(); ++row)
+    const bool runLength = !layout.runLength.isEmpty();
+    QByteArray rows = layout.runLength;
+    for (int row = 0; !runLength && row < size.height(); ++row)
         rows += BmpRow(size.width(), layout.topDown ? row : size.height() - 1 - row, layout, pixel);
+    const quint32 compression = runLength ? (layout.bits == 4 ? 2 : 1) : fields ? 3 : 0;
     QByteArray extra;
     if (fields)
         for (const quint32 mask : layout.masks)
@@ -62,8 +64,8 @@ QByteArray Bmp(QSize size, const BmpLayout& layout,
         out << quint32(dataAt + rows.size()) << quint32(0) << dataAt;
         out << layout.headerBytes << qint32(size.width())
             << qint32(layout.topDown ? -size.height() : size.height()) << quint16(1)
-            << quint16(layout.bits) << quint32(fields ? 3 : 0) << quint32(rows.size())
-            << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+            << quint16(layout.bits) << compression << quint32(rows.size()) << qint32(2835)
+            << qint32(2835) << quint32(0) << quint32(0);
         for (quint32 at = 40; at < layout.headerBytes; ++at)
             out << quint8(0);
         out.writeRawData(extra.constData(), int(extra.size()));

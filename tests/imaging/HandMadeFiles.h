@@ -30,6 +30,9 @@ struct BmpLayout
     std::array<quint32, 3> masks{};
     // 40 (the common header) or 64 (OS/2's); OS/2's compression 3 is Huffman coding.
     quint32 headerBytes = 40;
+    // When set, the pixel data as it stands, run-length encoded: RLE8 for 8 bits, RLE4 for 4;
+    // the pixel function is then not called.
+    QByteArray runLength = {};
 };
 QByteArray Bmp(QSize size, const BmpLayout& layout,
                const std::function<quint32(int x, int y)>& pixel);
