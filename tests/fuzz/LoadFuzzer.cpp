@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,16 +31,31 @@ void Decode(const std::function<void()>& decode)
     }
 }
 
+// The run looks for faults, not for the time that a large declared picture rightly takes: a
+// run-length bitmap of 156 bytes may declare 200 megapixels, whose every pixel a large stretch
+// then has to make. What the run asks for is kept below PictureLimits' sizes, which the unit
+// tests reach (LargeFileTest).
+constexpr int LargestSide = 2048;
+constexpr qint64 LargestWholePixels = 16'000'000;
+
 // Sizes of the kinds the board asks for: a stretch to other proportions, and a part of a picture
 // that stays at its own size, reaching a pixel past its right and bottom edges. Declared sizes
 // come here before any limit, up to the largest int: the corners are taken as they are.
-const tavolux::PictureTarget Stretched{
-    [](int width, int height) { return QSize(width / 3 + 5, height / 2 + 3); }};
-const tavolux::PictureTarget Cropped{{}, false, [](QSize picture) {
-                                         return QRect(
-                                             QPoint(picture.width() / 2, picture.height() / 4),
-                                             QPoint(picture.width(), picture.height()));
-                                     }};
+const tavolux::PictureTarget Stretched{[](int width, int height) {
+    return QSize(std::min(width / 3 + 5, LargestSide), std::min(height / 2 + 3, LargestSide));
+}};
+const tavolux::PictureTarget Cropped{
+    {}, false, [](QSize picture) {
+        const QPoint corner(picture.width() / 2, picture.height() / 4);
+        return QRect(corner, QSize(std::min(picture.width() - corner.x() + 1, LargestSide),
+                                   std::min(picture.height() - corner.y() + 1, LargestSide)));
+    }};
+
+bool SmallEnoughWhole(const tavolux::PictureHeader& header, qint64)
+{
+    return !header.stored.isValid() ||
+           qint64(header.stored.width()) * header.stored.height() <= LargestWholePixels;
+}
 
 } // namespace
 
@@ -60,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     file.close();
     const QString path = InputPath();
-    Decode([&] { tavolux::DecodePicture(path); });
+    Decode([&] { tavolux::DecodePictureIf(path, {}, SmallEnoughWhole); });
 #ifdef TAVOLUX_FUZZ_STREAMED
     Decode([&] { tavolux::DecodePicture(path, Stretched); });
     Decode([&] { tavolux::DecodePicture(path, Cropped); });
