@@ -313,6 +313,18 @@ TEST(LoadPicture, DrawsJustTheCropOfAnEnhancedMetafilesStretch)
     EXPECT_EQ(part.image, whole.image.copy(square));
 }
 
+// The drawing's work is that of the size it is drawn at: 501 rectangles over the whole picture
+// are too much at 2000 x 2000 pixels (HostileFilesTest), not at the board's size.
+TEST(LoadPicture, ChargesAMetafilesDrawingAtTheSizeItIsDrawnAt)
+{
+    Fixtures fixtures;
+    const QString path = fixtures.Write("501-rectangles.emf", RectanglesEmf(2000, 501));
+    DecodedPicture picture;
+    ASSERT_NO_THROW(picture = DecodePicture(
+                        path, {[](int, int) { return std::optional<QSize>(QSize(280, 280)); }}));
+    EXPECT_EQ(picture.image.size(), QSize(280, 280));
+}
+
 TEST(LoadPicture, EmptyEnhancedMetafileFrameGivesANullPicture)
 {
     Fixtures fixtures;

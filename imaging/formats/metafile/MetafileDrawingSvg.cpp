@@ -85,8 +85,10 @@ void DrawEmf(const QByteArray& emf, const EmfHeader& header, QImage& picture, co
     const EmfConverterInput input = PrepareEmfForConverter(emf, fileName);
     const EmfBitmaps bitmaps = TakeEmfBitmaps(input.emf, fileName, budget);
     const QByteArray svg = ConvertToSvg(bitmaps.emf, header.boundsWidth, fileName);
-    QSvgRenderer renderer(RebuildMetafileSvg(svg, input.texts, bitmaps.pictures,
-                                             bitmaps.stretchModes, header.picture, fileName));
+    // The drawing's work, and the pixels its bitmaps are stretched to, are those of the size it
+    // is drawn at, not of the metafile's own size.
+    QSvgRenderer renderer(RebuildMetafileSvg(
+        svg, input.texts, bitmaps.pictures, bitmaps.stretchModes, drawn.size().toSize(), fileName));
     if (!renderer.isValid())
         throw PictureError::CannotRead(fileName, PictureError::tr("the metafile cannot be drawn"));
     // The converter sizes its SVG by the bounds, which can be a pixel short of the frame or cover
