@@ -379,6 +379,14 @@
         <translation>Photoshop-Bilder, deren zusammengefügtes Bild mit ZIP komprimiert ist</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>BMP-Bilder mit einem JPEG- oder PNG-Bild darin</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>BMP-Bilder mit 2 Bit pro Pixel</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>PCX-Bilder mit %1 Bit pro Pixel in %2 Ebenen</translation>
     </message>

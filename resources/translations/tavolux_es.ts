@@ -399,6 +399,14 @@
         <translation>imágenes de Photoshop cuya imagen combinada está comprimida con ZIP</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>imágenes BMP con una imagen JPEG o PNG dentro</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>imágenes BMP de 2 bits por píxel</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>imágenes PCX de %1 bits por píxel en %2 planos</translation>
     </message>

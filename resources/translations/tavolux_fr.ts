@@ -379,6 +379,14 @@
         <translation>les images Photoshop dont l’image fusionnée est compressée en ZIP</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>les images BMP contenant une image JPEG ou PNG</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>les images BMP de 2 bits par pixel</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>les images PCX de %1 bits par pixel sur %2 plans</translation>
     </message>

@@ -399,6 +399,14 @@
         <translation>immagini Photoshop la cui immagine unita è compressa con ZIP</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>immagini BMP che contengono un’immagine JPEG o PNG</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>immagini BMP a 2 bit per pixel</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>immagini PCX a %1 bit per pixel in %2 piani</translation>
     </message>

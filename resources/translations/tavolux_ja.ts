@@ -398,6 +398,14 @@
         <translation>統合画像がZIPで圧縮されたPhotoshop画像</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>JPEG または PNG 画像を含む BMP 画像</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>ピクセルあたり 2 ビットの BMP 画像</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>%2 プレーンでピクセルあたり %1 ビットの PCX 画像</translation>
     </message>

@@ -399,6 +399,14 @@
         <translation>Photoshop-afbeeldingen waarvan de samengevoegde afbeelding met ZIP is gecomprimeerd</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>BMP-afbeeldingen met een JPEG- of PNG-afbeelding erin</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>BMP-afbeeldingen met 2 bits per pixel</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>PCX-afbeeldingen met %1 bits per pixel in %2 vlakken</translation>
     </message>

@@ -399,6 +399,14 @@
         <translation>obrazów Photoshopa, których scalony obraz jest skompresowany metodą ZIP</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>obrazów BMP zawierających obraz JPEG lub PNG</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>obrazów BMP o 2 bitach na piksel</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>obrazów PCX o %1 bitach na piksel w %2 płaszczyznach</translation>
     </message>

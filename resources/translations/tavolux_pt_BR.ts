@@ -399,6 +399,14 @@
         <translation>imagens do Photoshop cuja imagem mesclada está compactada com ZIP</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>imagens BMP com uma imagem JPEG ou PNG dentro</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>imagens BMP de 2 bits por pixel</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>imagens PCX de %1 bits por pixel em %2 planos</translation>
     </message>

@@ -399,6 +399,14 @@
         <translation>изображения Photoshop, в которых сведённое изображение сжато методом ZIP</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>изображения BMP с изображением JPEG или PNG внутри</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>изображения BMP с 2 битами на пиксель</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>изображения PCX с %1 бит на пиксель в %2 плоскостях</translation>
     </message>

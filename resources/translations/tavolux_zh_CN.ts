@@ -398,6 +398,14 @@
         <translation>合并图像以 ZIP 压缩的 Photoshop 图像</translation>
     </message>
     <message>
+        <source>BMP pictures with a JPEG or PNG picture inside</source>
+        <translation>内含 JPEG 或 PNG 图片的 BMP 图片</translation>
+    </message>
+    <message>
+        <source>BMP pictures of 2 bits a pixel</source>
+        <translation>每像素 2 位的 BMP 图片</translation>
+    </message>
+    <message>
         <source>PCX pictures of %1 bits per pixel in %2 planes</source>
         <translation>每像素 %1 位、%2 个平面的 PCX 图片</translation>
     </message>

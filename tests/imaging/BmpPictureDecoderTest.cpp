@@ -233,6 +233,32 @@ OddCase ShortHeaderAlone()
             "data."};
 }
 
+// Valid bitmaps of kinds that no reader here reads are named, not called damaged: two bits a
+// pixel, and a PNG inside (for printers).
+OddCase TwoBitsAPixel()
+{
+    return {"two-bits.bmp",
+            Bmp({4, 1},
+                {.bits = 2,
+                 .palette = {qRgb(0, 0, 0), qRgb(85, 85, 85), qRgb(170, 170, 170),
+                             qRgb(255, 255, 255)}},
+                [](int x, int) { return quint32(x); }),
+            {},
+            "Cannot read two-bits.bmp: this program does not read BMP pictures of 2 bits a pixel."};
+}
+
+OddCase PngInside()
+{
+    QByteArray bytes = Bmp({2, 1}, {}, [](int, int) { return 0u; });
+    qToLittleEndian<quint32>(5, bytes.data() + 14 + 16);
+    return {
+        "png-inside.bmp",
+        bytes,
+        {},
+        "Cannot read png-inside.bmp: this program does not read BMP pictures with a JPEG or PNG "
+        "picture inside."};
+}
+
 OddCase ZeroWidth()
 {
     return {"zero-width.bmp",
@@ -244,7 +270,8 @@ OddCase ZeroWidth()
 INSTANTIATE_TEST_SUITE_P(Headers, BmpOddityTest,
                          testing::Values(ShortPalette(), RoundedFields(), Os2Huffman(),
                                          OffsetInsideThePalette(), ShortOs2Header(),
-                                         ShortHeaderAlone(), ZeroWidth()),
+                                         ShortHeaderAlone(), TwoBitsAPixel(), PngInside(),
+                                         ZeroWidth()),
                          [](const testing::TestParamInfo<OddCase>& info) {
                              return TestNameOf(info.param.name);
                          });

@@ -94,6 +94,30 @@ std::optional<DibRunLength::Kind> RunLengthOf(const DibHeader& header)
     return std::nullopt;
 }
 
+// The kinds of valid bitmap that neither this reader nor Qt's reads, named for the player: two bits
+// a pixel (Windows CE's), and a JPEG or PNG picture inside, which only printers take.
+std::optional<QString> UnreadKind(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(FileHeaderBytes + 124);
+    const std::optional<int> infoAt = InfoHeaderAt(head);
+    if (!infoAt)
+        return std::nullopt;
+    const std::optional<DibHeader> dib =
+        ReadDibHeader(QByteArrayView(head).sliced(std::min<qsizetype>(*infoAt, head.size())));
+    if (!dib || !IsKnownHeaderSize(dib->headerBytes))
+        return std::nullopt;
+    // OS/2's compression 4 is its own run-length coding of 24-bit pixels.
+    if (dib->headerBytes != Os2DibHeaderBytes &&
+        (dib->compression == DibCompression::Jpeg || dib->compression == DibCompression::Png))
+        return PictureError::tr("BMP pictures with a JPEG or PNG picture inside");
+    if (dib->bitsPerPixel == 2)
+        return PictureError::tr("BMP pictures of 2 bits a pixel");
+    return std::nullopt;
+}
+
 // The layout of a bitmap that this reader reads; nullopt leaves the file to Qt's reader.
 std::optional<Layout> ReadLayout(const QString& path)
 {
@@ -293,6 +317,8 @@ public:
         FSource = source;
         FLayout = ReadLayout(source.path);
         if (!FLayout) {
+            if (const std::optional<QString> kind = UnreadKind(source.path))
+                throw PictureError::Unsupported(source.fileName, *kind);
             FQt = HasFileHeader(source.path)
                       ? MakeQtReader()
                       : MakeQtReaderOf(WithFileHeader(source.path, source.fileName));
