@@ -104,6 +104,11 @@ def bmp_seeds(out, work):
     offset = 14 + len(info) + len(palette)
     write(f"{out}/rle4.bmp", b"BM" + struct.pack("<IHHI", offset + len(runs), 0, 0, offset) +
           info + palette + runs)
+    # The same runs under a top-down height of 16,777,210 rows, which end long before it (found
+    # by the fuzz run: the rows after the end were walked one by one, for seconds).
+    tall = dib_header(12, -16_777_210, 4, 2, len(runs), 16)
+    write(f"{out}/rle4-tall.bmp", b"BM" + struct.pack("<IHHI", offset + len(runs), 0, 0, offset) +
+          tall + palette + runs)
 
 
 def tiff_seeds(out, work):

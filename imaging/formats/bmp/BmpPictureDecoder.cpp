@@ -288,13 +288,7 @@ DecodedPicture DecodeRunLength(const Layout& layout, const DecodePlan& plan,
     DibRunLength runs(*layout.runLength, [&](uchar* into, qsizetype most) {
         return qsizetype(std::fread(into, 1, std::size_t(most), file.get()));
     });
-    for (int row = 0, next = sampled.NextRow(0); next < layout.height;
-         next = sampled.NextRow(++row)) {
-        if (next != row) {
-            runs.DecodeRow({});
-            continue;
-        }
-        runs.DecodeRow(indices);
+    const auto takeRow = [&](int row) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const QRgb colour = colours[indices[std::size_t(columns[i])]];
             line[3 * i] = uchar(qRed(colour));
@@ -302,7 +296,22 @@ DecodedPicture DecodeRunLength(const Layout& layout, const DecodePlan& plan,
             line[3 * i + 2] = uchar(qBlue(colour));
         }
         sampled.TakeSampledRow(row, line.data());
+    };
+    int next = sampled.NextRow(0);
+    for (int row = 0; next < layout.height && !runs.Ended(); ++row) {
+        if (row < next) {
+            runs.DecodeRow({});
+            continue;
+        }
+        runs.DecodeRow(indices);
+        takeRow(row);
+        next = sampled.NextRow(row + 1);
     }
+    // A small file may declare millions of rows after its data's end: they are all skipped, and
+    // only those that the plan samples are made.
+    std::fill(indices.begin(), indices.end(), DibRunLength::Skipped);
+    for (; next < layout.height; next = sampled.NextRow(next + 1))
+        takeRow(next);
     QImage picture = sampled.Upright();
     const QSize gathered = picture.size();
     return {std::move(picture), gathered, plan.gather.stretched, !plan.gather.part.isNull()};

@@ -36,6 +36,8 @@ public:
     // Decodes the next stored row into row, whose length is the bitmap's width; an empty row
     // passes over the row's data.
     void DecodeRow(std::span<quint16> row);
+    // Whether the data has ended: every row after the last one decoded is skipped whole.
+    bool Ended() const { return FEnded; }
 
 private:
     // The next count bytes of the data, or nullptr when it ends before them.
